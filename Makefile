@@ -1,0 +1,35 @@
+# A thin layer over the CMake presets. `make play` and `make test` are all a newcomer needs.
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build play check test sanitize bench screenshots package clean
+
+all: build
+
+deps:
+	@tools/install-deps
+
+build/default/CMakeCache.txt: | deps
+	@cmake --preset default >/dev/null
+
+build/sanitize/CMakeCache.txt: | deps
+	@cmake --preset sanitize >/dev/null
+
+build: deps build/default/CMakeCache.txt
+	@cmake --build --preset default -j $(JOBS)
+
+play: build
+	@./build/default/app/christmas-special
+
+# The everyday test run: every test of the optimised build.
+check: build
+	@ctest --preset default -j $(JOBS)
+
+# Everything CI runs: the optimised build's tests, then all of them again under the sanitizers.
+test: check sanitize
+
+sanitize: deps build/sanitize/CMakeCache.txt
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+clean:
+	@rm -rf build

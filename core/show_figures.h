@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zf {
+
+// The value a figure holds once stored: the double nearest to v written with at most 15
+// significant digits. Every numeric figure of a show passes through here after each update,
+// so the band tests see 30 where double arithmetic gave 29.999999999999996.
+double round15(double v);
+
+// The numbers that the steps of a show pass on, in the order the steps write them.
+struct ShowFigures {
+    double avedraw = 0;
+    double aveability = 0;
+    double maineventdraw = 0;
+    double maineventability = 0;
+    double drawpower = 0;
+    int attendance = 0;
+    std::string winner;
+    std::string loser;
+    int matchability = 0; // percent
+    int titlewinner = 0;  // 5, 4, 3, 2, 0 or -5
+    double showrating = 0;
+};
+
+// The results report: CR LF separated lines, only ever appended to.
+struct ShowReport {
+    std::string text;
+
+    void clear() { text.clear(); }
+    ShowReport& operator<<(std::string_view s)
+    {
+        text += s;
+        return *this;
+    }
+    ShowReport& operator<<(int n)
+    {
+        text += std::to_string(n);
+        return *this;
+    }
+};
+
+inline constexpr std::string_view kCrLf = "\r\n";
+
+} // namespace zf

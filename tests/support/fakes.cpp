@@ -1,0 +1,46 @@
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zf::test {
+
+ScriptedRandom::ScriptedRandom(std::initializer_list<double> fractions)
+    : m_fractions(fractions)
+{
+}
+
+void ScriptedRandom::addInt(int value, int n, int k)
+{
+    // The middle of the value's interval, well away from either edge.
+    add((value - k + 0.5) / n);
+}
+
+double ScriptedRandom::randomFraction()
+{
+    if (m_fractions.empty()) {
+        ADD_FAILURE() << "the rules asked for draw " << m_drawn + 1 << ", one more than scripted";
+        throw std::logic_error("scripted random source exhausted");
+    }
+    ++m_drawn;
+    const double r = m_fractions.front();
+    m_fractions.pop_front();
+    return r;
+}
+
+Answer FakeMessageBox::show(std::string_view text, Buttons buttons)
+{
+    shown.push_back({std::string(text), buttons});
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "a Yes/No box was shown without a scripted answer: " << text;
+        return Answer::No;
+    }
+    const Answer a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
+} // namespace zf::test
