@@ -31,5 +31,9 @@ sanitize: deps build/sanitize/CMakeCache.txt
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+# The Debian package of the optimised build: build/default/christmas-special_<version>_<arch>.deb.
+package: build
+	@cd build/default && cpack
+
 clean:
 	@rm -rf build
