@@ -1,0 +1,173 @@
+#include "form3.h"
+
+#include "game.h"
+#include "labels.h"
+#include "screen_flow.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace zf {
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kActionColumn = 4;
+constexpr std::array<int, kColumns> kColumnWidths = {185, 57, 57, 57, 97};
+const QColor kHiredColour = kYellow;
+const QColor kFreeColour = kWhite;
+
+const char* actionText(bool hired)
+{
+    return hired ? "Click To Unbook" : "Click To Hire";
+}
+
+QTableWidget* makeGrid(QWidget* window)
+{
+    auto* grid = new QTableWidget(0, kColumns, window);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(16, 72, 481, 409);
+    grid->setFont(arial(12, false));
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Draw"), QStringLiteral("Ability"),
+         QStringLiteral("Fee ($)"), QString()});
+    for (int c = 0; c < kColumns; ++c)
+        grid->setColumnWidth(c, kColumnWidths[static_cast<std::size_t>(c)]);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setFont(arial(12, false));
+    header->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: #000040; color: #FFFFFF; "
+                       "border: 1px solid #404060; padding-left: 2px; }"));
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
+{
+    QTableWidgetItem* item = grid.item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        if (column == 0)
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid.setItem(row, column, item);
+    }
+    return *item;
+}
+
+QLabel* counter(QWidget* window, const char* name, int y)
+{
+    return addLabel(window, name, QString(), {632, y, 49, 25}, LabelStyle::Value, Qt::AlignLeft);
+}
+
+} // namespace
+
+Form3::Form3(ScreenFlow& flow)
+    : GameWindow(flow, Picture::Tree, "Form3")
+{
+    addLabel(this, "Label1", QStringLiteral("Which 14 people will you hire to be on this show?"),
+             {24, 24, 545, 33}, LabelStyle::Heading);
+    m_grid = makeGrid(this);
+    addLabel(this, "Label5", QStringLiteral("Number Booked"), {504, 72, 105, 25},
+             LabelStyle::FieldName, Qt::AlignRight);
+    m_numbooked = counter(this, "numbooked", 72);
+    addLabel(this, "Label4", QStringLiteral("Costing"), {504, 96, 105, 25},
+             LabelStyle::FieldName, Qt::AlignRight);
+    addLabel(this, "Label7", QStringLiteral("$"), {608, 96, 17, 25}, LabelStyle::Value,
+             Qt::AlignRight);
+    m_costing = counter(this, "costing", 96);
+    addLabel(this, "Label8", QStringLiteral("Money Left"), {504, 120, 105, 25},
+             LabelStyle::FieldName, Qt::AlignRight);
+    addLabel(this, "Label10", QStringLiteral("$"), {608, 120, 17, 25}, LabelStyle::Value,
+             Qt::AlignRight);
+    m_moneyleft = counter(this, "moneyleft", 120);
+    addLabel(this, "Label6", QStringLiteral("Sort By"), {504, 160, 105, 25},
+             LabelStyle::FieldName, Qt::AlignRight);
+
+    m_sortKey = new QComboBox(this);
+    m_sortKey->setObjectName(QStringLiteral("Combo1"));
+    m_sortKey->setGeometry(624, 160, 97, 21);
+    for (std::string_view key : kSortKeyNames)
+        m_sortKey->addItem(qtext(key));
+
+    auto* go = addClickLabel(this, "Label9", QStringLiteral("Go"), {728, 160, 49, 25},
+                             LabelStyle::Button);
+    auto* ok = addClickLabel(this, "Label2", QStringLiteral("OK"), {16, 488, 233, 25},
+                             LabelStyle::Button);
+    auto* back = addClickLabel(this, "Label3", QStringLiteral("Back"), {264, 488, 233, 25},
+                               LabelStyle::Button);
+
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
+    connect(go, &ClickLabel::clicked, this, &Form3::goClicked);
+    connect(ok, &ClickLabel::clicked, this, &Form3::okClicked);
+    connect(back, &ClickLabel::clicked, this, &Form3::backClicked);
+}
+
+void Form3::redraw()
+{
+    const HireLedger& ledger = flow().game().ledger;
+    m_grid->setRowCount(static_cast<int>(ledger.rows.size()));
+    int r = 0;
+    for (const HireRow& row : ledger.rows) {
+        const std::array<QString, kColumns> texts = {
+            qtext(row.name), QString::number(row.drawval), QString::number(row.ability),
+            QString::number(row.wage), QString::fromLatin1(actionText(row.hired))};
+        for (int c = 0; c < kColumns; ++c) {
+            QTableWidgetItem& item = cell(*m_grid, r, c);
+            item.setText(texts[static_cast<std::size_t>(c)]);
+            item.setBackground(row.hired ? kHiredColour : kFreeColour);
+        }
+        ++r;
+    }
+    m_numbooked->setText(QString::number(ledger.numbooked));
+    m_costing->setText(QString::number(ledger.costing));
+    m_moneyleft->setText(QString::number(ledger.moneyleft));
+}
+
+void Form3::prepareToShow(Phase from)
+{
+    redraw();
+    if (from == Phase::VenueChoice) {
+        m_sortKey->setCurrentIndex(0);
+        m_grid->scrollToTop();
+    }
+}
+
+void Form3::rowClicked(int row)
+{
+    toggleHire(flow().game(), row, flow().messages());
+    redraw();
+    m_grid->setCurrentCell(row, kActionColumn);
+}
+
+void Form3::goClicked()
+{
+    sortRows(flow().game(), static_cast<SortKey>(m_sortKey->currentIndex()));
+    redraw();
+}
+
+void Form3::okClicked()
+{
+    if (confirmHires(flow().game(), flow().messages()))
+        moved();
+}
+
+void Form3::backClicked()
+{
+    if (backToVenues(flow().game()))
+        moved();
+}
+
+} // namespace zf

@@ -1,0 +1,66 @@
+#include "form5.h"
+
+#include "game.h"
+#include "labels.h"
+#include "screen_flow.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace zf {
+
+Form5::Form5(ScreenFlow& flow)
+    : GameWindow(flow, Picture::Santa, "Form5")
+{
+    addLabel(this, "Label52", QStringLiteral("Results"), {8, 16, 777, 33}, LabelStyle::Heading,
+             Qt::AlignHCenter);
+
+    m_report = new QPlainTextEdit(this);
+    m_report->setObjectName(QStringLiteral("Text1"));
+    m_report->setGeometry(176, 56, 441, 281);
+    m_report->setReadOnly(true);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_report->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_report->setFont(arial(12));
+    QPalette palette = m_report->palette();
+    palette.setColor(QPalette::Base, kNavy);
+    palette.setColor(QPalette::Text, kWhite);
+    m_report->setPalette(palette);
+
+    m_verdict = addLabel(this, "Label1", QString(), {312, 376, 305, 97}, LabelStyle::Story,
+                         Qt::AlignLeft, 12);
+    auto* again = addClickLabel(this, "Label2", QStringLiteral("Try Again"),
+                                {104, 504, 281, 25}, LabelStyle::Button);
+    auto* quit = addClickLabel(this, "Label3", QStringLiteral("I'm A Quitter"),
+                               {400, 504, 281, 25}, LabelStyle::Button);
+    connect(again, &ClickLabel::clicked, this, &Form5::tryAgainClicked);
+    connect(quit, &ClickLabel::clicked, this, &Form5::quitterClicked);
+}
+
+void Form5::redraw()
+{
+    const GameState& game = flow().game();
+    // The report's lines end in CR LF; the text box breaks lines at LF alone.
+    QString report = qtext(game.report.text);
+    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_report->setPlainText(report);
+    m_report->moveCursor(QTextCursor::Start);
+    m_report->verticalScrollBar()->setValue(0);
+    m_verdict->setText(qtext(game.verdictText));
+}
+
+void Form5::tryAgainClicked()
+{
+    if (tryAgain(flow().game()))
+        moved();
+}
+
+void Form5::quitterClicked()
+{
+    quitGame(flow().game(), flow().messages(), flow().programEnd());
+}
+
+} // namespace zf

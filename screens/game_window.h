@@ -1,0 +1,40 @@
+#pragma once
+
+#include "artwork.h"
+#include "game_state.h"
+
+#include <QWidget>
+
+namespace zf {
+
+class ScreenFlow;
+
+// The frame every window shares: the caption, a fixed 792 x 573 client area, the snowflake,
+// a close box but no minimise or maximise box, and a background picture drawn unscaled from
+// the top-left corner. A window shows the game state and keeps none of its own.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    GameWindow(ScreenFlow& flow, Picture picture, const char* name);
+
+    // Brings every control up to date with the game state.
+    virtual void redraw() = 0;
+    // Called by the screen flow just before the window is shown for a move from the window
+    // of phase `from`; the default redraws.
+    virtual void prepareToShow(Phase from);
+
+protected:
+    ScreenFlow& flow() const { return m_flow; }
+    // What a click handler calls once its move is made: shows the window of the phase the
+    // game is now in, or redraws this one when the phase is unchanged.
+    void moved();
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScreenFlow& m_flow;
+    Picture m_picture;
+};
+
+} // namespace zf

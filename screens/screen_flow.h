@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game_state.h"
+#include "message_box.h"
+#include "random_source.h"
+
+#include <array>
+#include <memory>
+
+namespace zf {
+
+class GameWindow;
+
+// The five windows over the one game state, and the moves between them. A window is made
+// the first time its phase comes up and then kept, hidden and shown, until the program ends.
+class ScreenFlow {
+public:
+    ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end);
+    ~ScreenFlow();
+    ScreenFlow(const ScreenFlow&) = delete;
+    ScreenFlow& operator=(const ScreenFlow&) = delete;
+
+    // Shows the window of the game's phase, centred; at program start that is the title.
+    void start();
+    // Puts a change of phase on screen: the window of newPhase is redrawn, shown and
+    // activated, then the window of the old phase is hidden. For the phase already on
+    // screen it only redraws.
+    void showPhase(Phase newPhase);
+    // The close box of any window: the program ends.
+    void closeBoxClicked();
+
+    // The window of a phase, or nullptr while it has not been needed yet.
+    GameWindow* window(Phase phase) const;
+    // The phase whose window is on screen.
+    Phase shownPhase() const { return m_shown; }
+
+    GameState& game() const { return m_game; }
+    RandomSource& random() const { return m_random; }
+    MessageBox& messages() const { return m_messages; }
+    ProgramEnd& programEnd() const { return m_end; }
+
+private:
+    GameWindow& windowFor(Phase phase);
+
+    GameState& m_game;
+    RandomSource& m_random;
+    MessageBox& m_messages;
+    ProgramEnd& m_end;
+    std::array<std::unique_ptr<GameWindow>, 5> m_windows;
+    Phase m_shown = Phase::Title;
+    bool m_started = false;
+};
+
+} // namespace zf

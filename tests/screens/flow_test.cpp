@@ -1,0 +1,212 @@
+// The moves between the five windows and what every window has in common.
+
+#include "screens_fixture.h"
+
+#include "game.h"
+#include "show_run.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+
+namespace zf::test {
+namespace {
+
+using FlowTest = ScreensTest;
+
+// Records, in order, every window of the game being shown or hidden.
+class ShowHideLog final : public QObject {
+public:
+    ShowHideLog() { qApp->installEventFilter(this); }
+    ~ShowHideLog() override { qApp->removeEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (qobject_cast<GameWindow*>(watched)
+            && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            events << (event->type() == QEvent::Show ? "show " : "hide ") + watched->objectName();
+        return false;
+    }
+};
+
+TEST_F(FlowTest, afterEveryMoveExactlyTheWindowOfThePhaseIsVisibleAndActive)
+{
+    const auto expectOnly = [this](const char* form) {
+        ASSERT_EQ(visibleWindows().size(), 1u) << "after the move to " << form;
+        EXPECT_EQ(visibleWindows().front()->objectName(), form);
+        EXPECT_EQ(&current(), visibleWindows().front());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&current())) << form << " is not active";
+    };
+    expectOnly("Form1");
+    toHiring();
+    expectOnly("Form3");
+    click("Label3"); // Back to the venues
+    expectOnly("Form2");
+    click("Label21");
+    expectOnly("Form3");
+    toCard();
+    expectOnly("Form4");
+    messages.answer(Answer::Yes);
+    click("Label54"); // Back, Yes
+    expectOnly("Form3");
+    click("Label2"); // OK again
+    expectOnly("Form4");
+    bookAll();
+    click("Label53");
+    expectOnly("Form5");
+    click("Label2"); // Try Again
+    expectOnly("Form1");
+    click("Label2");
+    expectOnly("Form2");
+}
+
+TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
+{
+    ShowHideLog log;
+    click("Label2");
+    click("Label23");
+    click("Label3");
+    EXPECT_EQ(log.events, QStringList({"show Form2", "hide Form1", "show Form3", "hide Form2",
+                                       "show Form2", "hide Form3"}));
+}
+
+TEST_F(FlowTest, aWindowComesUpCentredAtFirstAndWhereThePlayerLeftItAfterwards)
+{
+    click("Label2");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offCentre = current().geometry().center() - screen.center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "Form2 first came up off centre";
+
+    const QPoint moved = current().pos() + QPoint(-3, -7);
+    current().move(moved);
+    click("Label24");
+    click("Label3");
+    EXPECT_EQ(current().objectName(), "Form2");
+    EXPECT_EQ(current().pos(), moved);
+}
+
+TEST_F(FlowTest, everyWindowHasTheCommonFixedFrame)
+{
+    toResults();
+    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
+                        Phase::Results}) {
+        const GameWindow* window = flow->window(phase);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(qPrintable(window->objectName()));
+        EXPECT_EQ(window->windowTitle(), "The Zarnow Forums Christmas Special");
+        EXPECT_EQ(window->size(), QSize(792, 573));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+// The lines a label's text breaks into at the label's width, and the lines the label has room
+// for (at least one: a line taller than a small button still shows its letters).
+int linesNeeded(const QLabel& label)
+{
+    const int frame = 2 * label.frameWidth();
+    return qRound((label.heightForWidth(label.width()) - frame)
+                  / static_cast<double>(label.fontMetrics().lineSpacing()));
+}
+
+int linesRoom(const QLabel& label)
+{
+    const int frame = 2 * label.frameWidth();
+    return std::max(1, (label.height() - frame) / label.fontMetrics().lineSpacing());
+}
+
+// Arial stands in as Liberation Sans, metric for metric; with any other font the fixed
+// layout overflows. Every fixed text must then sit inside its label, wrapped or not.
+TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
+{
+    toResults();
+    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
+                        Phase::Results}) {
+        for (const QLabel* label : flow->window(phase)->findChildren<QLabel*>()) {
+            const QString where = flow->window(phase)->objectName() + "." + label->objectName();
+            EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans") << qPrintable(where);
+            if (label->text().isEmpty() || label->objectName().startsWith('m'))
+                continue; // booked names may wrap or clip in their slots
+            EXPECT_LE(linesNeeded(*label), linesRoom(*label))
+                << qPrintable(where) << " cannot hold \"" << qPrintable(label->text()) << "\"";
+            if (!label->text().contains(' ')) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width())
+                    << qPrintable(where) << " is too narrow for \"" << qPrintable(label->text())
+                    << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(FlowTest, everyVerdictWrapsWithinTheVerdictLabel)
+{
+    toResults();
+    auto* verdict = control("Label1");
+    ASSERT_NE(verdict, nullptr);
+    for (double rating : {100.0, 94.9, 85.0, 75.0, 65.0, 55.0, 45.0, 35.0, 16.0}) {
+        game.verdictText = std::string(verdictFor(rating));
+        current().redraw();
+        EXPECT_EQ(verdict->text().toStdString(), game.verdictText);
+        EXPECT_LE(linesNeeded(*verdict), linesRoom(*verdict))
+            << "the verdict for " << rating << " runs out of its label";
+    }
+}
+
+TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
+{
+    for (Phase phase : {Phase::Title, Phase::VenueChoice}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
+                            Qt::Key_Space}) {
+            QTest::keyClick(&current(), key);
+            EXPECT_EQ(game.phase, phase) << "key " << key;
+            EXPECT_EQ(visibleWindows(), std::vector<GameWindow*>{&current()});
+        }
+        if (phase == Phase::Title)
+            click("Label2");
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(end.messagesBeforeEnd.empty());
+}
+
+TEST_F(FlowTest, notUpToItEndsTheProgramOnlyAfterMerryChristmasWithNoRatingRolled)
+{
+    click("Label3");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kMerryChristmas);
+    EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
+    EXPECT_EQ(end.messagesBeforeEnd, std::vector<std::size_t>{1});
+    EXPECT_TRUE(game.roster.drawval.empty());
+}
+
+TEST_F(FlowTest, aQuitterEndsTheProgramOnlyAfterMerryChristmas)
+{
+    toResults();
+    const std::size_t before = messages.shown.size();
+    click("Label3");
+    ASSERT_EQ(messages.shown.size(), before + 1);
+    EXPECT_EQ(messages.shown.back().text, kMerryChristmas);
+    EXPECT_EQ(messages.shown.back().buttons, Buttons::Ok);
+    EXPECT_EQ(end.messagesBeforeEnd, std::vector<std::size_t>{before + 1});
+}
+
+TEST_F(FlowTest, theCloseBoxEndsTheProgramWithoutAQuestion)
+{
+    toHiring();
+    current().close();
+    EXPECT_EQ(end.messagesBeforeEnd.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace zf::test
