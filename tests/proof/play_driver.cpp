@@ -1,0 +1,837 @@
+#include "play_driver.h"
+
+#include "fakes.h"
+#include "game.h"
+#include "invariants.h"
+#include "seeded.h"
+#include "show_run.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <sstream>
+
+namespace zf::proof {
+
+namespace {
+
+constexpr std::array<std::string_view, kMoveKindCount> kMoveNames = {
+    "bringItOn",   "quitGame",     "tryAgain",   "chooseVenue", "toggleHire",
+    "sortRows",    "confirmHires", "backToVenues", "openSlot",  "pickPerformer",
+    "markWinner",  "clearMatch",   "backToHiring", "confirmShow",
+};
+
+Side sideOf(int b)
+{
+    return b == 0 ? Side::A : Side::B;
+}
+
+// --- a fingerprint of the whole state, to prove that a refused move changed nothing ---------
+
+struct Fingerprint {
+    std::uint64_t h = 0x243F6A8885A308D3ULL;
+    void add(std::uint64_t v)
+    {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    void add(std::string_view s)
+    {
+        add(s.size());
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            add(word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, s.data() + i, s.size() - i);
+        add(tail);
+    }
+    void add(double d) { add(std::bit_cast<std::uint64_t>(d)); }
+    void add(const std::vector<int>& v)
+    {
+        add(v.size());
+        for (int x : v)
+            add(static_cast<std::uint64_t>(x));
+    }
+};
+
+std::uint64_t fingerprint(const GameState& g)
+{
+    Fingerprint f;
+    f.add(static_cast<std::uint64_t>(g.phase));
+    f.add(g.roster.names.size());
+    for (const std::string& n : g.roster.names)
+        f.add(n);
+    f.add(g.roster.drawval);
+    f.add(g.roster.ability);
+    f.add(g.roster.wages);
+    f.add(g.venue ? g.venue->venuename : std::string_view("none"));
+    f.add(g.ledger.rows.size());
+    for (const HireRow& r : g.ledger.rows) {
+        f.add(static_cast<std::uint64_t>(r.performer));
+        f.add(static_cast<std::uint64_t>(r.hired));
+        f.add(static_cast<std::uint64_t>(r.wage));
+    }
+    f.add(static_cast<std::uint64_t>(g.ledger.numbooked));
+    f.add(static_cast<std::uint64_t>(g.ledger.costing));
+    f.add(static_cast<std::uint64_t>(g.ledger.moneyleft));
+    for (int n = 1; n <= kMatchCount; ++n) {
+        f.add(g.card.slot(n, Side::A));
+        f.add(g.card.slot(n, Side::B));
+        f.add(static_cast<std::uint64_t>(g.card.mark(n)));
+    }
+    f.add(g.card.bookwhich);
+    f.add(static_cast<std::uint64_t>(g.card.pickerOpen));
+    f.add(g.card.List1.size());
+    for (const std::string& e : g.card.List1)
+        f.add(e);
+    f.add(static_cast<std::uint64_t>(g.runInMatch));
+    const ShowFigures& s = g.figures;
+    for (double d : {s.avedraw, s.aveability, s.maineventdraw, s.maineventability, s.drawpower,
+                     s.showrating})
+        f.add(d);
+    f.add(static_cast<std::uint64_t>(s.attendance));
+    f.add(static_cast<std::uint64_t>(s.matchability));
+    f.add(static_cast<std::uint64_t>(s.titlewinner));
+    f.add(s.winner);
+    f.add(s.loser);
+    f.add(g.report.text);
+    f.add(g.matchtypes.size());
+    f.add(g.matchTypeText);
+    for (const std::string& r : g.runins)
+        f.add(r);
+    f.add(g.verdictText);
+    return f.h;
+}
+
+// --- the report of a finished show ----------------------------------------------------------
+
+// The report split at CR LF; false when a line holds a lone CR or LF or the text does not end
+// in CR LF.
+bool splitLines(const std::string& text, std::vector<std::string_view>& lines)
+{
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        if (end == std::string_view::npos)
+            return false;
+        const std::string_view line = rest.substr(0, end);
+        if (line.find_first_of("\r\n") != std::string_view::npos)
+            return false;
+        lines.push_back(line);
+        rest.remove_prefix(end + 2);
+    }
+    return true;
+}
+
+int abilityOf(const GameState& g, std::string_view name)
+{
+    const int i = g.roster.indexOf(name);
+    return i < 0 ? -1000 : g.roster.ability.at(static_cast<std::size_t>(i));
+}
+
+// Which story sentence this line is, filled in with winner and loser; -1 for none.
+int storyIndex(std::string_view line, const std::string& winner, const std::string& loser)
+{
+    for (int k = 0; k < kMatchTypeCount; ++k) {
+        const std::string filled = replaceAll(
+            replaceAll(std::string(kMatchTypes[static_cast<std::size_t>(k)]), "<winner>", winner),
+            "<loser>", loser);
+        if (line == filled)
+            return k;
+    }
+    return -1;
+}
+
+// Whether the line is a run-in that may follow a match of a and b won by winner.
+bool isRunInLine(const GameState& g, std::string_view line, const std::string& a,
+                 const std::string& b, const std::string& winner)
+{
+    for (const std::string& tmpl : g.runins) {
+        if (tmpl.find(a) != std::string::npos || tmpl.find(b) != std::string::npos)
+            continue;
+        const std::string text = replaceAll(tmpl, "<winner>", winner);
+        if (tmpl.find("<run-in>") == std::string::npos) {
+            if (line == text)
+                return true;
+            continue;
+        }
+        for (const std::string& runner : g.roster.names) {
+            if (runner != a && runner != b && line == replaceAll(text, "<run-in>", runner))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string showProblem(const GameState& g)
+{
+    const ShowFigures& f = g.figures;
+    std::vector<std::string_view> lines;
+    if (!splitLines(g.report.text, lines))
+        return "the report has a line break other than CR LF, or does not end in CR LF";
+    if (lines.size() != 35 && lines.size() != 36)
+        return "the report has " + std::to_string(lines.size()) + " lines";
+    if (g.report.text.size() < 5
+        || g.report.text.compare(g.report.text.size() - 5, 5, "%\r\n\r\n") != 0)
+        return "the report does not end in % CR LF CR LF";
+    if (lines[0] != "ZARNOW FORUMS CHRISTMAS SHOW" || lines[1] != "Sunday, 25th December 2005"
+        || lines[2] != "Live From " + std::string(g.venue->venuename) || !lines[4].empty())
+        return "the report header is wrong";
+
+    const int capacity = g.venue->capacity;
+    if (f.attendance < 1 || f.attendance > capacity)
+        return "the attendance " + std::to_string(f.attendance) + " is outside 1 to the capacity";
+    const AttendanceBand band = attendanceBand(f.drawpower);
+    if (f.attendance != std::min(capacity, std::max(f.attendance, band.lowest))
+        || f.attendance > std::min(capacity, band.highest))
+        return "the attendance is outside its drawing power's band";
+    const std::string attendanceLine = "Attendence: " + std::to_string(f.attendance)
+                                     + (f.attendance == capacity ? " (Sell-Out)" : "");
+    if (lines[3] != attendanceLine)
+        return "the attendance line is wrong: " + std::string(lines[3]);
+
+    int drawSum = 0;
+    int abilitySum = 0;
+    for (const HireRow& row : g.ledger.rows) {
+        if (row.hired) {
+            drawSum += row.drawval;
+            abilitySum += row.ability;
+        }
+    }
+    if (std::abs(f.avedraw - drawSum / 14.0) > 1e-9
+        || std::abs(f.aveability - abilitySum / 14.0) > 1e-9)
+        return "the averages are not those of the 14 hired";
+
+    std::size_t at = 5;
+    std::array<bool, kMatchTypeCount> told{};
+    for (int n = 1; n <= kMatchCount; ++n) {
+        const std::string& a = g.card.slot(n, Side::A);
+        const std::string& b = g.card.slot(n, Side::B);
+        const std::string section = "match " + std::to_string(n) + ": ";
+        if (at + 4 > lines.size() || lines[at] != "MATCH " + std::to_string(n))
+            return section + "no MATCH line where one belongs";
+        std::string_view story = lines[at + 1];
+        std::string winner;
+        std::string loser;
+        if (story.starts_with(a + " defeated " + b)) {
+            winner = a;
+            loser = b;
+        } else if (story.starts_with(b + " defeated " + a)) {
+            winner = b;
+            loser = a;
+        } else {
+            return section + "the story does not name the pair: " + std::string(story);
+        }
+        if ((g.card.mark(n) == WinnerMark::SideA && winner != a)
+            || (g.card.mark(n) == WinnerMark::SideB && winner != b))
+            return section + "the marked side did not win";
+        if (n == kMatchCount) {
+            const TitleReactionRow& reaction =
+                titleReactionFor(g.roster.drawval.at(static_cast<std::size_t>(g.roster.indexOf(winner))));
+            const std::string tail =
+                std::string(reaction.opening) + winner + std::string(reaction.closing);
+            if (story.size() < tail.size() || story.substr(story.size() - tail.size()) != tail)
+                return section + "the title reaction does not close the story line";
+            story.remove_suffix(tail.size());
+            if (f.titlewinner != reaction.bonus || f.winner != winner)
+                return section + "titlewinner or winner do not match the champion";
+        }
+        const int k = storyIndex(story, winner, loser);
+        if (k < 0)
+            return section + "the story is no filled-in story sentence: " + std::string(story);
+        if (told[static_cast<std::size_t>(k)])
+            return section + "a story sentence was told twice";
+        told[static_cast<std::size_t>(k)] = true;
+
+        std::size_t quality = at + 2;
+        if (lines[quality].starts_with("After the match, ")) {
+            if (n != g.runInMatch)
+                return section + "a run-in outside the run-in match " + std::to_string(g.runInMatch);
+            if (!isRunInLine(g, lines[quality], a, b, winner))
+                return section + "the run-in is no allowed run-in: " + std::string(lines[quality]);
+            ++quality;
+        }
+        if (quality + 1 >= lines.size())
+            return section + "the report ends inside the match";
+        const int q = (abilityOf(g, a) + abilityOf(g, b)) / 2;
+        if (lines[quality] != "(Match Quality = " + std::to_string(q) + "%)")
+            return section + "the quality line is wrong: " + std::string(lines[quality]);
+        if (!lines[quality + 1].empty())
+            return section + "no empty line after the quality line";
+        at = quality + 2;
+    }
+    if (g.runInMatch < 1 || g.runInMatch > 6)
+        return "runInMatch is " + std::to_string(g.runInMatch);
+    if (at + 2 != lines.size())
+        return "lines left over after the seven matches";
+    if (f.showrating < 0 || f.showrating > 100)
+        return "the show rating is outside 0 to 100";
+    const double uncapped = 0.7 * f.aveability + 0.2 * f.maineventability
+                          + 0.1 * f.maineventdraw + f.titlewinner + attendanceBonus(f.attendance);
+    if (std::abs(f.showrating - std::min(100.0, uncapped)) > 1e-9)
+        return "the show rating is not made of the show's figures";
+    if (lines[at] != "Show Rating: " + std::to_string(static_cast<int>(std::floor(f.showrating))) + "%"
+        || !lines[at + 1].empty())
+        return "the rating line is wrong: " + std::string(lines[at]);
+    if (g.verdictText != verdictFor(f.showrating))
+        return "the verdict is not that of the rating's band";
+    return {};
+}
+
+namespace {
+
+// --- what a move must do, worked out from the state before it -------------------------------
+
+struct Expected {
+    bool happens = false;
+    Phase phase = Phase::Title;
+    std::string_view message; // the box the move shows, empty for none
+};
+
+bool cardReady(const GameState& g)
+{
+    return g.phase == Phase::Card && !g.card.pickerOpen;
+}
+
+Expected expect(const GameState& g, const Move& m)
+{
+    Expected e{false, g.phase, {}};
+    const int rows = static_cast<int>(g.ledger.rows.size());
+    switch (m.kind) {
+    case MoveKind::BringItOn:
+        if (g.phase == Phase::Title)
+            e = {true, Phase::VenueChoice, {}};
+        break;
+    case MoveKind::QuitGame:
+        if (g.phase == Phase::Title || g.phase == Phase::Results)
+            e = {true, g.phase, kMerryChristmas};
+        break;
+    case MoveKind::TryAgain:
+        if (g.phase == Phase::Results)
+            e = {true, Phase::Title, {}};
+        break;
+    case MoveKind::ChooseVenue:
+        if (g.phase == Phase::VenueChoice && m.a >= 1 && m.a <= kVenueCount)
+            e = {true, Phase::Hiring, {}};
+        break;
+    case MoveKind::ToggleHire:
+        if (g.phase == Phase::Hiring && m.a >= 0 && m.a < rows) {
+            const bool hired = g.ledger.rows[static_cast<std::size_t>(m.a)].hired;
+            if (!hired && g.ledger.numbooked == kShowSize)
+                e.message = kAlreadyChosen14;
+            else
+                e.happens = true;
+        }
+        break;
+    case MoveKind::SortRows:
+        e.happens = g.phase == Phase::Hiring;
+        break;
+    case MoveKind::ConfirmHires:
+        if (g.phase == Phase::Hiring) {
+            if (g.ledger.numbooked != kShowSize)
+                e.message = kNeed14;
+            else if (g.ledger.moneyleft < 0)
+                e.message = kCantAfford;
+            else
+                e = {true, Phase::Card, {}};
+        }
+        break;
+    case MoveKind::BackToVenues:
+        if (g.phase == Phase::Hiring)
+            e = {true, Phase::VenueChoice, {}};
+        break;
+    case MoveKind::OpenSlot:
+        if (cardReady(g) && m.a >= 1 && m.a <= kMatchCount)
+            e.happens = g.card.slot(m.a, sideOf(m.b)) == kEmptySlot;
+        break;
+    case MoveKind::PickPerformer:
+        e.happens = g.phase == Phase::Card && g.card.pickerOpen && m.a >= 0
+                 && m.a < static_cast<int>(g.card.List1.size());
+        break;
+    case MoveKind::MarkWinner:
+    case MoveKind::ClearMatch:
+        e.happens = cardReady(g) && m.a >= 1 && m.a <= kMatchCount;
+        break;
+    case MoveKind::BackToHiring:
+        if (cardReady(g)) {
+            e.message = kBackToHiringQuestion;
+            if (m.b == 1)
+                e = {true, Phase::Hiring, kBackToHiringQuestion};
+        }
+        break;
+    case MoveKind::ConfirmShow:
+        if (cardReady(g)) {
+            if (g.card.isComplete())
+                e = {true, Phase::Results, {}};
+            else
+                e.message = kCardNotFinished;
+        }
+        break;
+    }
+    return e;
+}
+
+// --- choosing a move: mostly what a player heading for the show would click ------------------
+
+class Chooser {
+public:
+    explicit Chooser(std::uint64_t seed) : m_rng(seed) {}
+
+    Move next(const GameState& g)
+    {
+        if (m_rng.percent(8))
+            return anyMove(g);
+        switch (g.phase) {
+        case Phase::Title:
+            return m_rng.percent(3) ? Move{MoveKind::QuitGame} : Move{MoveKind::BringItOn};
+        case Phase::VenueChoice:
+            return {MoveKind::ChooseVenue, 1 + m_rng.below(kVenueCount)};
+        case Phase::Hiring:
+            return hiringMove(g);
+        case Phase::Card:
+            return g.card.pickerOpen ? pickerMove(g) : cardMove(g);
+        case Phase::Results:
+            return m_rng.percent(12) ? Move{MoveKind::QuitGame} : Move{MoveKind::TryAgain};
+        }
+        return anyMove(g);
+    }
+
+private:
+    // Any click at all, whatever the phase, with arguments a little beyond the valid ones.
+    Move anyMove(const GameState& g)
+    {
+        const auto kind = static_cast<MoveKind>(m_rng.below(kMoveKindCount));
+        Move m{kind};
+        const int rows = std::max<int>(1, static_cast<int>(g.ledger.rows.size()));
+        switch (kind) {
+        case MoveKind::ChooseVenue: m.a = m_rng.below(kVenueCount + 2); break;
+        case MoveKind::ToggleHire: m.a = m_rng.below(rows); break;
+        case MoveKind::SortRows: m.a = m_rng.below(4); break;
+        case MoveKind::OpenSlot:
+        case MoveKind::MarkWinner:
+        case MoveKind::ClearMatch:
+            m.a = 1 + m_rng.below(kMatchCount);
+            m.b = m_rng.below(2);
+            break;
+        case MoveKind::PickPerformer: m.a = m_rng.below(kShowSize + 1); break;
+        case MoveKind::BackToHiring: m.b = m_rng.below(2); break;
+        default: break;
+        }
+        return m;
+    }
+
+    Move hiringMove(const GameState& g)
+    {
+        const HireLedger& l = g.ledger;
+        const int rows = static_cast<int>(l.rows.size());
+        const int roll = m_rng.below(100);
+        // Now and then a player hires the dearest performers until the money runs out.
+        if (l.numbooked == 0)
+            m_spendthrift = m_rng.percent(10);
+        if (l.numbooked == kShowSize && l.moneyleft < 0)
+            m_spendthrift = false;
+        if (m_spendthrift && l.numbooked < kShowSize)
+            return {MoveKind::ToggleHire, priciestRow(l, false)};
+        if (l.numbooked == kShowSize) {
+            if (l.moneyleft >= 0)
+                return roll < 75 ? Move{MoveKind::ConfirmHires}
+                                 : Move{MoveKind::ToggleHire, m_rng.below(rows)};
+            if (roll < 20)
+                return {MoveKind::ConfirmHires};
+            return {MoveKind::ToggleHire, priciestRow(l, true)};
+        }
+        if (roll < 4)
+            return {MoveKind::ConfirmHires};
+        if (roll < 9)
+            return {MoveKind::SortRows, m_rng.below(4)};
+        if (roll < 10)
+            return {MoveKind::BackToVenues};
+        if (roll < 25)
+            return {MoveKind::ToggleHire, m_rng.below(rows)};
+        return {MoveKind::ToggleHire, affordableRow(l)};
+    }
+
+    // A row not hired whose fee fits the money left per place still open, else the cheapest.
+    int affordableRow(const HireLedger& l)
+    {
+        const int open = kShowSize - l.numbooked;
+        const int share = l.moneyleft / std::max(1, open);
+        std::vector<int> fits;
+        int cheapest = -1;
+        for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+            const HireRow& r = l.rows[static_cast<std::size_t>(i)];
+            if (r.hired)
+                continue;
+            if (r.wage <= share)
+                fits.push_back(i);
+            if (cheapest < 0 || r.wage < l.rows[static_cast<std::size_t>(cheapest)].wage)
+                cheapest = i;
+        }
+        if (!fits.empty())
+            return fits[static_cast<std::size_t>(m_rng.below(static_cast<int>(fits.size())))];
+        return std::max(cheapest, 0);
+    }
+
+    // The dearest row that is (or is not) hired.
+    static int priciestRow(const HireLedger& l, bool hired)
+    {
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+            const HireRow& r = l.rows[static_cast<std::size_t>(i)];
+            if (r.hired == hired
+                && (best < 0 || r.wage > l.rows[static_cast<std::size_t>(best)].wage))
+                best = i;
+        }
+        return std::max(best, 0);
+    }
+
+    Move cardMove(const GameState& g)
+    {
+        const int roll = m_rng.below(100);
+        const int n = 1 + m_rng.below(kMatchCount);
+        const int side = m_rng.below(2);
+        if (g.card.isComplete()) {
+            if (roll < 75)
+                return {MoveKind::ConfirmShow};
+            if (roll < 88)
+                return {MoveKind::MarkWinner, n, side};
+            if (roll < 94)
+                return {MoveKind::ClearMatch, n};
+            if (roll < 97)
+                return {MoveKind::OpenSlot, n, side};
+            return {MoveKind::BackToHiring, 0, m_rng.below(2)};
+        }
+        if (roll < 60) {
+            for (int tries = 0; tries < 14; ++tries) {
+                const int t = m_rng.below(kSlotCount);
+                if (g.card.slot(1 + t / 2, sideOf(t % 2)) == kEmptySlot)
+                    return {MoveKind::OpenSlot, 1 + t / 2, t % 2};
+            }
+        }
+        if (roll < 72)
+            return {MoveKind::OpenSlot, n, side};
+        if (roll < 84)
+            return {MoveKind::MarkWinner, n, side};
+        if (roll < 89)
+            return {MoveKind::ClearMatch, n};
+        if (roll < 95)
+            return {MoveKind::ConfirmShow};
+        return {MoveKind::BackToHiring, 0, m_rng.below(2)};
+    }
+
+    Move pickerMove(const GameState& g)
+    {
+        const int entries = static_cast<int>(g.card.List1.size());
+        if (m_rng.percent(90) && entries > 0)
+            return {MoveKind::PickPerformer, m_rng.below(entries)};
+        return anyMove(g);
+    }
+
+    SplitMix m_rng;
+    bool m_spendthrift = false;
+};
+
+// --- making a move and checking what it did --------------------------------------------------
+
+class Session {
+public:
+    explicit Session(std::uint64_t seed)
+        : m_chooser(seed), m_random(seed ^ 0xD1CE5EED0000ULL)
+    {
+    }
+
+    // Makes the move; returns the problem it showed, or empty.
+    std::string play(const Move& m)
+    {
+        const Expected e = expect(m_game, m);
+        const bool phaseOnly = m.kind == MoveKind::BackToHiring || m.kind == MoveKind::BackToVenues
+                            || m.kind == MoveKind::TryAgain;
+        const std::uint64_t before = !e.happens || phaseOnly ? fingerprint(m_game) : 0;
+        const GameState* g = &m_game;
+        const int quitsBefore = m_end.calls;
+        const std::string pickedName =
+            m.kind == MoveKind::PickPerformer && e.happens
+                ? g->card.List1[static_cast<std::size_t>(m.a)].substr(
+                      0, g->card.List1[static_cast<std::size_t>(m.a)].find(" (Draw"))
+                : std::string();
+        const std::string bookwhich = g->card.bookwhich;
+        const int booked = g->ledger.numbooked;
+        const bool rowWasHired = m.kind == MoveKind::ToggleHire && m.a >= 0
+                              && m.a < static_cast<int>(g->ledger.rows.size())
+                              && g->ledger.rows[static_cast<std::size_t>(m.a)].hired;
+        tallyBefore(m, e);
+
+        m_messages.forget();
+        m_messages.nextYesNo = m.b == 1 ? Answer::Yes : Answer::No;
+        const bool happened = apply(m);
+
+        if (happened != e.happens)
+            return e.happens ? "the move was refused" : "the move was carried out";
+        if (m_game.phase != e.phase)
+            return "the phase is not the one the move leads to";
+        if (m_messages.shownCount != (e.message.empty() ? 0 : 1)
+            || (!e.message.empty() && m_messages.lastText != e.message))
+            return "the move showed the wrong message: \"" + m_messages.lastText + "\"";
+        if (m.kind == MoveKind::QuitGame && m_end.calls != quitsBefore + (e.happens ? 1 : 0))
+            return "quitting did not ask the program to end exactly once";
+        if (std::string broken = brokenInvariant(m_game); !broken.empty())
+            return "broken rule: " + broken;
+        if (!e.happens && fingerprint(m_game) != before)
+            return "a refused move changed the state";
+        if (e.happens)
+            return afterwards(m, before, pickedName, bookwhich, booked, rowWasHired);
+        return {};
+    }
+
+    Move choose() { return m_chooser.next(m_game); }
+    bool quit() const { return m_end.calls > 0; }
+    Tally tally;
+
+private:
+    void tallyBefore(const Move& m, const Expected& e)
+    {
+        ++tally.moves;
+        if (m.kind == MoveKind::BringItOn && e.happens)
+            ++tally.playThroughs;
+        if (m.kind == MoveKind::QuitGame && e.happens)
+            ++tally.quits;
+        if (e.message == kAlreadyChosen14)
+            ++tally.fifteenthHires;
+        if (e.message == kNeed14)
+            ++tally.shortHires;
+        if (e.message == kCantAfford)
+            ++tally.overBudget;
+        if (e.message == kCardNotFinished)
+            ++tally.unfinishedCards;
+        if (m.kind == MoveKind::BackToHiring && !e.message.empty())
+            ++(e.happens ? tally.backYes : tally.backNo);
+        if (m.kind == MoveKind::ConfirmShow && e.happens)
+            ++tally.shows;
+        if (e.message.empty() && !e.happens)
+            ++tally.wrongPhaseMoves;
+        if (cardReady(m_game) && m.a >= 1 && m.a <= kMatchCount) {
+            const bool emptyMatch = m_game.card.slot(m.a, Side::A) == kEmptySlot
+                                 && m_game.card.slot(m.a, Side::B) == kEmptySlot;
+            if (m.kind == MoveKind::OpenSlot && m_game.card.slot(m.a, sideOf(m.b)) != kEmptySlot)
+                ++tally.bookedSlotClicks;
+            if (m.kind == MoveKind::MarkWinner && emptyMatch)
+                ++tally.emptyMatchMarks;
+            if (m.kind == MoveKind::ClearMatch && emptyMatch)
+                ++tally.emptyMatchClears;
+        }
+    }
+
+    bool apply(const Move& m)
+    {
+        switch (m.kind) {
+        case MoveKind::BringItOn: return bringItOn(m_game, m_random);
+        case MoveKind::QuitGame: return quitGame(m_game, m_messages, m_end);
+        case MoveKind::TryAgain: return tryAgain(m_game);
+        case MoveKind::ChooseVenue: return chooseVenue(m_game, m.a);
+        case MoveKind::ToggleHire:
+            return toggleHire(m_game, m.a, m_messages) != ToggleOutcome::Refused;
+        case MoveKind::SortRows: return sortRows(m_game, static_cast<SortKey>(m.a));
+        case MoveKind::ConfirmHires: return confirmHires(m_game, m_messages);
+        case MoveKind::BackToVenues: return backToVenues(m_game);
+        case MoveKind::OpenSlot: return openSlot(m_game, slotCode(m.a, sideOf(m.b)));
+        case MoveKind::PickPerformer: return pickPerformer(m_game, m.a);
+        case MoveKind::MarkWinner: return markWinner(m_game, m.a, sideOf(m.b));
+        case MoveKind::ClearMatch: return clearMatch(m_game, m.a);
+        case MoveKind::BackToHiring: return backToHiring(m_game, m_messages);
+        case MoveKind::ConfirmShow: return confirmShow(m_game, m_random, m_messages);
+        }
+        return false;
+    }
+
+    // What a carried-out move must have left behind.
+    std::string afterwards(const Move& m, std::uint64_t before, const std::string& pickedName,
+                           const std::string& bookwhich, int booked, bool rowWasHired)
+    {
+        const GameState& g = m_game;
+        switch (m.kind) {
+        case MoveKind::BringItOn:
+            for (std::size_t i = 0; i < g.roster.names.size(); ++i) {
+                const int d = g.roster.drawval.at(i);
+                const int a = g.roster.ability.at(i);
+                if (d < 20 || d > 99 || a < 20 || a > 99 || g.roster.wages.at(i) != feeFor(d, a))
+                    return "a rolled performer is out of range: " + g.roster.names[i];
+            }
+            return {};
+        case MoveKind::ChooseVenue:
+            if (g.venue->venuename != venueOfRow(m.a).venuename || g.ledger.numbooked != 0
+                || g.ledger.moneyleft != yourbudget - venueOfRow(m.a).hirecost)
+                return "the venue choice did not start a fresh hiring table";
+            return sortedBy(SortKey::Name) ? std::string() : "the fresh table is not in name order";
+        case MoveKind::ToggleHire:
+            if (g.ledger.rows[static_cast<std::size_t>(m.a)].hired == rowWasHired
+                || g.ledger.numbooked != booked + (rowWasHired ? -1 : 1))
+                return "the toggled row or the count did not change";
+            return {};
+        case MoveKind::SortRows:
+            return sortedBy(static_cast<SortKey>(m.a)) ? std::string()
+                                                        : "the rows are not in ascending order";
+        case MoveKind::ConfirmHires:
+            if (g.card.List1.size() != kShowSize || !sortedBy(SortKey::Name))
+                return "the accepted hires did not start a fresh card";
+            for (int n = 1; n <= kMatchCount; ++n) {
+                if (g.card.mark(n) != WinnerMark::None || g.card.slot(n, Side::A) != kEmptySlot
+                    || g.card.slot(n, Side::B) != kEmptySlot)
+                    return "the fresh card is not empty";
+            }
+            return {};
+        case MoveKind::OpenSlot:
+            return g.card.pickerOpen && g.card.bookwhich == slotCode(m.a, sideOf(m.b))
+                       ? std::string()
+                       : "the picker did not open for the slot";
+        case MoveKind::PickPerformer:
+            return !g.card.pickerOpen && g.card.slot(bookwhich[0] - '0', bookwhich[1] == 'a' ? Side::A : Side::B) == pickedName
+                       ? std::string()
+                       : "the picked performer is not in the slot";
+        case MoveKind::MarkWinner:
+            return g.card.mark(m.a) == (m.b == 0 ? WinnerMark::SideA : WinnerMark::SideB)
+                       ? std::string()
+                       : "the mark is not on the clicked side";
+        case MoveKind::ClearMatch:
+            return g.card.mark(m.a) == WinnerMark::None && g.card.slot(m.a, Side::A) == kEmptySlot
+                           && g.card.slot(m.a, Side::B) == kEmptySlot
+                       ? std::string()
+                       : "the cleared match is not empty";
+        case MoveKind::BackToHiring:
+        case MoveKind::BackToVenues:
+        case MoveKind::TryAgain:
+            // Nothing but the phase changes.
+            return phaseOnlyChanged(before) ? std::string() : "the move changed more than the phase";
+        case MoveKind::ConfirmShow:
+            if (std::string problem = showProblem(g); !problem.empty())
+                return "show: " + problem;
+            if (std::count(g.report.text.begin(), g.report.text.end(), '\n') == 36)
+                ++tally.runInLines;
+            return {};
+        case MoveKind::QuitGame:
+            return {};
+        }
+        return {};
+    }
+
+    bool phaseOnlyChanged(std::uint64_t before)
+    {
+        const Phase now = m_game.phase;
+        // Any phase other than the current one works as a probe: put the old phase back for
+        // the fingerprint and compare.
+        for (Phase p : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
+                        Phase::Results}) {
+            m_game.phase = p;
+            if (fingerprint(m_game) == before) {
+                m_game.phase = now;
+                return p != now;
+            }
+        }
+        m_game.phase = now;
+        return false;
+    }
+
+    bool sortedBy(SortKey key) const
+    {
+        const std::vector<HireRow>& rows = m_game.ledger.rows;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const HireRow& x = rows[i - 1];
+            const HireRow& y = rows[i];
+            const bool ok = key == SortKey::Name    ? !nameBefore(y.name, x.name)
+                          : key == SortKey::Draw    ? x.drawval <= y.drawval
+                          : key == SortKey::Ability ? x.ability <= y.ability
+                                                    : x.wage <= y.wage;
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+    GameState m_game;
+    Chooser m_chooser;
+    SeededRandom m_random;
+    SeededMessageBox m_messages;
+    test::FakeProgramEnd m_end;
+};
+
+} // namespace
+
+std::string describe(const Move& m)
+{
+    std::string text(kMoveNames[static_cast<std::size_t>(m.kind)]);
+    switch (m.kind) {
+    case MoveKind::ChooseVenue:
+    case MoveKind::ToggleHire:
+    case MoveKind::PickPerformer:
+    case MoveKind::ClearMatch:
+        return text + "(" + std::to_string(m.a) + ")";
+    case MoveKind::SortRows:
+        return text + "(" + (m.a >= 0 && m.a < 4 ? std::string(kSortKeyNames[static_cast<std::size_t>(m.a)]) : "?") + ")";
+    case MoveKind::OpenSlot:
+        return text + "(" + slotCode(m.a, sideOf(m.b)) + ")";
+    case MoveKind::MarkWinner:
+        return text + "(" + std::to_string(m.a) + (m.b == 0 ? ",a)" : ",b)");
+    case MoveKind::BackToHiring:
+        return text + (m.b == 1 ? "(Yes)" : "(No)");
+    default:
+        return text;
+    }
+}
+
+Tally& Tally::operator+=(const Tally& o)
+{
+    moves += o.moves;
+    playThroughs += o.playThroughs;
+    shows += o.shows;
+    quits += o.quits;
+    fifteenthHires += o.fifteenthHires;
+    shortHires += o.shortHires;
+    overBudget += o.overBudget;
+    unfinishedCards += o.unfinishedCards;
+    backYes += o.backYes;
+    backNo += o.backNo;
+    bookedSlotClicks += o.bookedSlotClicks;
+    emptyMatchMarks += o.emptyMatchMarks;
+    emptyMatchClears += o.emptyMatchClears;
+    wrongPhaseMoves += o.wrongPhaseMoves;
+    runInLines += o.runInLines;
+    return *this;
+}
+
+SessionResult playSession(std::uint64_t seed, int maxMoves, std::ostream* log)
+{
+    SessionResult result;
+    Session session(seed);
+    while (!session.quit() && static_cast<int>(result.moves.size()) < maxMoves) {
+        const Move m = session.choose();
+        result.moves.push_back(m);
+        result.failure = session.play(m);
+        if (log)
+            *log << result.moves.size() << ": " << describe(m)
+                 << (result.failure.empty() ? "" : "  <-- " + result.failure) << '\n';
+        if (!result.failure.empty())
+            break;
+    }
+    result.tally = session.tally;
+    return result;
+}
+
+std::string failureReport(std::uint64_t seed, const SessionResult& result)
+{
+    std::ostringstream out;
+    out << "session with seed " << seed << " failed at move " << result.moves.size() << ": "
+        << result.failure << "\nmoves:";
+    for (std::size_t i = 0; i < result.moves.size(); ++i)
+        out << (i % 10 == 0 ? "\n  " : " ") << describe(result.moves[i]);
+    out << "\nreplay with: proof_play_tests --replay=" << seed << '\n';
+    return out.str();
+}
+
+} // namespace zf::proof
