@@ -23,10 +23,16 @@ constexpr double fractionFromBits(std::uint64_t bits)
 // keeps moving on its own, so draws within one tick of the clock still differ.
 class ClockRandomSource final : public RandomSource {
 public:
-    ClockRandomSource();
+    // A reading of the time of day, in the clock's own ticks.
+    using Clock = std::uint64_t (*)();
+    static std::uint64_t timeOfDay();
+
+    // The clock is replaceable so that a test can hold it still within one tick.
+    explicit ClockRandomSource(Clock clock = &timeOfDay);
     double randomFraction() override;
 
 private:
+    Clock m_clock;
     std::uint64_t m_state;
 };
 

@@ -206,6 +206,51 @@ TEST(ClockRandomSource, drawsInATightLoopVaryAndStayBelowOne)
     EXPECT_GT(ratings.size(), 30u);
 }
 
+// Clocks held still, so that every draw of a test falls within one tick.
+std::uint64_t stoppedAtSeven()
+{
+    return 7;
+}
+std::uint64_t stoppedAtEight()
+{
+    return 8;
+}
+std::uint64_t g_readings = 0;
+std::uint64_t countedStoppedClock()
+{
+    ++g_readings;
+    return 7;
+}
+
+TEST(ClockRandomSource, drawsWithinOneClockTickStillVary)
+{
+    ClockRandomSource random(&stoppedAtSeven);
+    std::set<double> fractions;
+    std::set<int> ratings;
+    for (int i = 0; i < 2 * kRosterSize; ++i) {
+        const double r = random.randomFraction();
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 1.0);
+        fractions.insert(r);
+        ratings.insert(static_cast<int>(std::floor(80 * r + 20)));
+    }
+    EXPECT_EQ(fractions.size(), 138u);
+    EXPECT_GT(ratings.size(), 30u);
+}
+
+TEST(ClockRandomSource, readsTheClockAgainForEveryDrawAndTheReadingCounts)
+{
+    ClockRandomSource counted(&countedStoppedClock);
+    const std::uint64_t before = g_readings;
+    for (int i = 0; i < 10; ++i)
+        counted.randomFraction();
+    EXPECT_EQ(g_readings - before, 10u);
+
+    ClockRandomSource seven(&stoppedAtSeven);
+    ClockRandomSource eight(&stoppedAtEight);
+    EXPECT_NE(seven.randomFraction(), eight.randomFraction());
+}
+
 TEST(ClockRandomSource, rollGivesThePerformersVariedRatings)
 {
     ClockRandomSource random;
