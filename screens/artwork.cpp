@@ -10,34 +10,54 @@ namespace zf {
 
 namespace {
 
-QString resourceName(Picture picture)
+const QSize kPictureSize(kPictureWidth, kPictureHeight);
+
+QString pictureName(Picture picture)
 {
     switch (picture) {
-    case Picture::Title: return QStringLiteral(":/art/title.svg");
-    case Picture::Tree: return QStringLiteral(":/art/tree.svg");
-    case Picture::Snow: return QStringLiteral(":/art/snow.svg");
-    case Picture::Santa: return QStringLiteral(":/art/santa.svg");
+    case Picture::Title: return QStringLiteral("title");
+    case Picture::Tree: return QStringLiteral("tree");
+    case Picture::Snow: return QStringLiteral("snow");
+    case Picture::Santa: return QStringLiteral("santa");
     }
     return {};
 }
 
-// The common sky, drawn where a picture is not there yet.
+// The common sky, drawn only where a picture is missing.
 void paintSky(QPainter& painter)
 {
     QLinearGradient sky(0, 0, kPictureWidth, kPictureHeight);
-    sky.setColorAt(0, QColor(0x0a, 0x0f, 0x3c));
-    sky.setColorAt(1, QColor(0x5a, 0x2e, 0x8c));
-    painter.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), sky);
+    sky.setColorAt(0, QColor(0x05, 0x08, 0x26));
+    sky.setColorAt(1, QColor(0x55, 0x29, 0x8a));
+    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), sky);
+}
+
+// The pictures come drawn ahead at 1x and 2x (drawing the SVG costs several frames); any
+// other ratio is drawn from the SVG.
+QPixmap drawnAhead(Picture picture, qreal ratio)
+{
+    for (const int scale : {1, 2}) {
+        if (qFuzzyCompare(ratio, qreal(scale))) {
+            QPixmap pixmap(QStringLiteral(":/art/%1@%2x.png").arg(pictureName(picture)).arg(scale));
+            if (pixmap.size() != kPictureSize * scale)
+                return {};
+            pixmap.setDevicePixelRatio(scale);
+            return pixmap;
+        }
+    }
+    return {};
 }
 
 QPixmap render(Picture picture, qreal ratio)
 {
-    QPixmap pixmap(QSize(kPictureWidth, kPictureHeight) * ratio);
+    if (QPixmap ahead = drawnAhead(picture, ratio); !ahead.isNull())
+        return ahead;
+    QPixmap pixmap((QSizeF(kPictureSize) * ratio).toSize());
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);
-    QSvgRenderer svg(resourceName(picture));
+    QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(pictureName(picture)));
     if (svg.isValid())
-        svg.render(&painter, QRectF(0, 0, kPictureWidth, kPictureHeight));
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     else
         paintSky(painter);
     return pixmap;

@@ -1,0 +1,56 @@
+// Draws an SVG into a PNG with Qt's own SVG renderer, so that the pictures made ahead at build
+// time look exactly as the game would draw them itself.
+//
+//   render_art <in.svg> <out.png> <width> <height>
+//
+// The drawing is scaled to width x height pixels; an opaque drawing is stored without alpha.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = args.size() == 5 ? args[3].toInt(&widthOk) : 0;
+    const int height = args.size() == 5 ? args[4].toInt(&heightOk) : 0;
+    if (!widthOk || !heightOk || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: render_art <in.svg> <out.png> <width> <height>\n");
+        return EXIT_FAILURE;
+    }
+    QSvgRenderer svg(args[1]);
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "render_art: cannot read %s\n", qPrintable(args[1]));
+        return EXIT_FAILURE;
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(0, 0, width, height));
+    painter.end();
+    // An opaque picture is stored without an alpha channel: smaller, and quicker to load.
+    bool opaque = true;
+    for (int y = 0; opaque && y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; opaque && x < image.width(); ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    if (opaque)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    if (!image.save(args[2], "PNG")) {
+        std::fprintf(stderr, "render_art: cannot write %s\n", qPrintable(args[2]));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,350 @@
+#include "artwork.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zf {
+
+void PrintTo(Picture picture, std::ostream* out)
+{
+    *out << static_cast<int>(picture);
+}
+
+} // namespace zf
+
+namespace {
+
+using zf::Picture;
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kYellow = 0xFFFF00;
+
+const char* pictureName(Picture picture)
+{
+    switch (picture) {
+    case Picture::Title: return "title";
+    case Picture::Tree: return "tree";
+    case Picture::Snow: return "snow";
+    case Picture::Santa: return "santa";
+    }
+    return "";
+}
+
+// WCAG relative luminance of an sRGB colour.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The SVG source file drawn afresh at the ratio, as the reference for what the game shows.
+QImage drawSource(Picture picture, qreal ratio)
+{
+    QImage image((QSizeF(zf::kPictureWidth, zf::kPictureHeight) * ratio).toSize(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QSvgRenderer svg(QStringLiteral(ZF_ASSETS_DIR "/%1.svg").arg(QLatin1String(pictureName(picture))));
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+// Mean difference per colour channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+bool nearlyEqual(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+           && std::abs(qBlue(a) - qBlue(b)) <= 2;
+}
+
+// A label with a transparent background, its text drawn straight over the picture.
+struct TextOnPicture {
+    Picture picture;
+    std::string window;
+    std::string label;
+    QRect rect;
+    QRgb colour;
+};
+
+std::vector<TextOnPicture> textsOnPictures()
+{
+    std::vector<TextOnPicture> texts = {
+        {Picture::Title, "Form1", "Label1", {208, 328, 497, 65}, kWhite},
+
+        {Picture::Tree, "Form2", "Label1", {56, 40, 513, 33}, kWhite},
+        {Picture::Tree, "Form2", "Label5", {216, 160, 105, 25}, kYellow},
+        {Picture::Tree, "Form2", "Label6", {336, 160, 105, 25}, kYellow},
+        {Picture::Tree, "Form2", "Label10", {80, 192, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label11", {216, 192, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label12", {336, 192, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label13", {56, 224, 129, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label14", {216, 224, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label15", {336, 224, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label16", {80, 256, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label17", {216, 256, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label18", {336, 256, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label2", {80, 288, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label3", {216, 288, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label4", {336, 288, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label7", {56, 320, 129, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label8", {216, 320, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label9", {336, 320, 105, 25}, kWhite},
+        {Picture::Tree, "Form2", "Label19", {64, 376, 161, 25}, kYellow},
+        {Picture::Tree, "Form2", "Label20", {216, 376, 209, 25}, kWhite},
+
+        {Picture::Tree, "Form3", "Label1", {24, 24, 545, 33}, kWhite},
+        {Picture::Tree, "Form3", "Label5", {504, 72, 105, 25}, kYellow},
+        {Picture::Tree, "Form3", "numbooked", {632, 72, 49, 25}, kWhite},
+        {Picture::Tree, "Form3", "Label4", {504, 96, 105, 25}, kYellow},
+        {Picture::Tree, "Form3", "Label7", {608, 96, 17, 25}, kWhite},
+        {Picture::Tree, "Form3", "costing", {632, 96, 49, 25}, kWhite},
+        {Picture::Tree, "Form3", "Label8", {504, 120, 105, 25}, kYellow},
+        {Picture::Tree, "Form3", "Label10", {608, 120, 17, 25}, kWhite},
+        {Picture::Tree, "Form3", "moneyleft", {632, 120, 49, 25}, kWhite},
+        {Picture::Tree, "Form3", "Label6", {504, 160, 105, 25}, kYellow},
+
+        {Picture::Snow, "Form4", "Label52", {24, 24, 385, 33}, kWhite},
+        {Picture::Snow, "Form4", "Label8", {536, 112, 57, 25}, kYellow},
+        {Picture::Snow, "Form4", "Label51", {112, 328, 561, 25}, kYellow},
+
+        {Picture::Santa, "Form5", "Label52", {8, 16, 777, 33}, kWhite},
+        {Picture::Santa, "Form5", "Label1", {312, 376, 305, 97}, kWhite},
+    };
+    // The seven match rows of the card: match label, slot a, "vs", slot b.
+    const int rowTop[] = {136, 168, 200, 232, 264, 296, 352};
+    const char* matchLabel[] = {"Label5", "Label9", "Label16", "Label23", "Label30", "Label37", "Label44"};
+    const char* vsLabel[] = {"Label2", "Label11", "Label18", "Label25", "Label32", "Label39", "Label46"};
+    for (int n = 1; n <= 7; ++n) {
+        const int y = rowTop[n - 1];
+        const std::string slot = "m" + std::to_string(n);
+        texts.push_back({Picture::Snow, "Form4", matchLabel[n - 1], {112, y, 57, 25}, kYellow});
+        texts.push_back({Picture::Snow, "Form4", slot + "a", {176, y, 161, 25}, kWhite});
+        texts.push_back({Picture::Snow, "Form4", vsLabel[n - 1], {344, y, 25, 25}, kYellow});
+        texts.push_back({Picture::Snow, "Form4", slot + "b", {376, y, 161, 25}, kWhite});
+    }
+    return texts;
+}
+
+struct ContrastCase {
+    TextOnPicture text;
+    int ratio;
+};
+
+void PrintTo(const ContrastCase& c, std::ostream* out)
+{
+    *out << c.text.window << " " << c.text.label << " at " << c.ratio << "x";
+}
+
+std::vector<ContrastCase> contrastCases()
+{
+    std::vector<ContrastCase> cases;
+    for (const TextOnPicture& text : textsOnPictures()) {
+        for (const int ratio : {1, 2})
+            cases.push_back({text, ratio});
+    }
+    return cases;
+}
+
+class TextOnPictureTest : public testing::TestWithParam<ContrastCase> {};
+
+TEST_P(TextOnPictureTest, contrastsWithEveryPixelOfThePictureBehindIt)
+{
+    const ContrastCase& c = GetParam();
+    const QImage image = zf::backgroundPicture(c.text.picture, c.ratio).toImage();
+    ASSERT_EQ(image.size(), QSize(zf::kPictureWidth, zf::kPictureHeight) * c.ratio);
+    const QRect device(c.text.rect.topLeft() * c.ratio, c.text.rect.size() * c.ratio);
+    double lowest = 21;
+    QPoint worst;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const double ratio = contrast(c.text.colour, image.pixel(x, y));
+            if (ratio < lowest) {
+                lowest = ratio;
+                worst = QPoint(x, y) / c.ratio;
+            }
+        }
+    }
+    RecordProperty("lowest_contrast", std::to_string(lowest));
+    EXPECT_GE(lowest, 4.5) << "at " << worst.x() << "," << worst.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowLabels, TextOnPictureTest, testing::ValuesIn(contrastCases()),
+    [](const testing::TestParamInfo<ContrastCase>& info) {
+        return info.param.text.window + "_" + info.param.text.label + "_at"
+               + std::to_string(info.param.ratio) + "x";
+    });
+
+struct RatioCase {
+    Picture picture;
+    qreal ratio;
+    std::string name;
+};
+
+std::vector<RatioCase> ratioCases()
+{
+    std::vector<RatioCase> cases;
+    for (const Picture picture : {Picture::Title, Picture::Tree, Picture::Snow, Picture::Santa}) {
+        for (const auto& [ratio, name] : {std::pair{1.0, "1x"}, {1.5, "1_5x"}, {2.0, "2x"}})
+            cases.push_back({picture, ratio, std::string(pictureName(picture)) + "_at" + name});
+    }
+    return cases;
+}
+
+void PrintTo(const RatioCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PictureAtRatioTest : public testing::TestWithParam<RatioCase> {};
+
+// Whether drawn ahead or drawn when asked, the picture shown is the drawing in assets/, at
+// the full resolution of the ratio.
+TEST_P(PictureAtRatioTest, showsTheDrawingAtTheFullResolutionOfTheRatio)
+{
+    const RatioCase& c = GetParam();
+    const QPixmap& picture = zf::backgroundPicture(c.picture, c.ratio);
+    const QImage source = drawSource(c.picture, c.ratio);
+    EXPECT_EQ(picture.size(), source.size());
+    EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+    ASSERT_EQ(picture.size(), source.size());
+    EXPECT_LT(meanDifference(picture.toImage().convertToFormat(QImage::Format_RGB32), source), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureAtRatioTest, testing::ValuesIn(ratioCases()),
+                         [](const testing::TestParamInfo<RatioCase>& info) { return info.param.name; });
+
+class PictureTest : public testing::TestWithParam<Picture> {};
+
+// An upscaled 1x picture would pass for 1594 x 1152 pixels; its edges would be soft.
+TEST_P(PictureTest, atRatioTwoHasMoreDetailThanTheOneTimesPictureUpscaled)
+{
+    const QImage sharp = zf::backgroundPicture(GetParam(), 2).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage upscaled = zf::backgroundPicture(GetParam(), 1)
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reference = drawSource(GetParam(), 2);
+    EXPECT_LT(meanDifference(sharp, reference) * 3, meanDifference(upscaled, reference));
+}
+
+TEST_P(PictureTest, isHeldOncePerRatio)
+{
+    const QPixmap& first = zf::backgroundPicture(GetParam(), 1);
+    const QPixmap& again = zf::backgroundPicture(GetParam(), 1);
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(first.cacheKey(), again.cacheKey());
+    EXPECT_NE(&first, &zf::backgroundPicture(GetParam(), 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
+                         testing::Values(Picture::Title, Picture::Tree, Picture::Snow, Picture::Santa),
+                         [](const testing::TestParamInfo<Picture>& info) {
+                             return std::string(pictureName(info.param));
+                         });
+
+// Santa's frame stands at 108,326 on the title picture and at 222,380 on the Santa picture.
+TEST(SantaPicture, isTheSnowPictureWithTheFramedSantaOfTheTitlePicture)
+{
+    const QImage santa = zf::backgroundPicture(Picture::Santa, 1).toImage();
+    const QImage snow = zf::backgroundPicture(Picture::Snow, 1).toImage();
+    const QImage title = zf::backgroundPicture(Picture::Title, 1).toImage();
+    const QRect frame(222, 380, 60, 80);
+    const QRect frameWithHolly = frame.adjusted(-8, -10, 8, 4);
+    int differentOutside = 0;
+    int differentFrame = 0;
+    for (int y = 0; y < santa.height(); ++y) {
+        for (int x = 0; x < santa.width(); ++x) {
+            if (!frameWithHolly.contains(x, y) && santa.pixel(x, y) != snow.pixel(x, y))
+                ++differentOutside;
+        }
+    }
+    // Inside the rounded corners, where the two skies do not show through; the frame's gold
+    // gradient may round one step differently at another place.
+    for (int y = 2; y < frame.height() - 2; ++y) {
+        for (int x = 2; x < frame.width() - 2; ++x) {
+            if (!nearlyEqual(santa.pixel(frame.x() + x, frame.y() + y), title.pixel(108 + x, 326 + y)))
+                ++differentFrame;
+        }
+    }
+    EXPECT_EQ(differentOutside, 0);
+    EXPECT_EQ(differentFrame, 0);
+    EXPECT_NE(santa.copy(frame), snow.copy(frame));
+}
+
+TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
+{
+    const QIcon icon = zf::gameIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 32, 48}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(side, side));
+        int white = 0;
+        int cyan = 0;
+        int clear = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.alpha() == 0)
+                    ++clear;
+                else if (p.alpha() == 255 && p.red() > 235 && p.green() > 235 && p.blue() > 235)
+                    ++white;
+                else if (p.alpha() > 200 && p.red() < 120 && p.green() > 140 && p.blue() > 190)
+                    ++cyan;
+            }
+        }
+        for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1),
+                                    QPoint(side - 1, side - 1)})
+            EXPECT_EQ(image.pixelColor(corner).alpha(), 0);
+        EXPECT_GT(clear, side);
+        EXPECT_GT(white, side);
+        EXPECT_GT(cyan, side);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
