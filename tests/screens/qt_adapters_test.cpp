@@ -1,0 +1,98 @@
+// The two Qt ends of the rules' ports: the game's message box and the end of the program.
+
+#include "qt_message_box.h"
+#include "qt_program_end.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zf {
+namespace {
+
+// What the open box looked like, and the button the test then clicked.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the next modal box with the given button, once it is up.
+void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen)
+{
+    QTimer::singleShot(0, [answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box is open";
+            return;
+        }
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                box->defaultButton()
+                    ? box->standardButton(box->defaultButton())
+                    : QMessageBox::NoButton};
+        box->button(answer)->click();
+    });
+}
+
+struct BoxCase {
+    const char* what;
+    Buttons buttons;
+    QMessageBox::StandardButton click;
+    Answer expected;
+};
+
+class QtMessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtMessageBoxTest, theBoxHasTheGameTitleNoIconItsButtonsAndAnswersTheClickedOne)
+{
+    const BoxCase& c = GetParam();
+    QWidget window;
+    window.show();
+    SeenBox seen;
+    answerNextBox(c.click, seen);
+    QtMessageBox messages;
+    EXPECT_EQ(messages.show(kBackToHiringQuestion, c.buttons), c.expected);
+    EXPECT_EQ(seen.title, "Santa Folbert Says...");
+    EXPECT_EQ(seen.text.toStdString(), kBackToHiringQuestion);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    if (c.buttons == Buttons::YesNo) {
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+    } else {
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QtMessageBoxTest,
+    ::testing::Values(BoxCase{"Ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok},
+                      BoxCase{"Yes", Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
+                      BoxCase{"No", Buttons::YesNo, QMessageBox::No, Answer::No}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(QtProgramEndTest, endingTheProgramHidesEveryWindowAndReturnsFromTheEventLoop)
+{
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    QtProgramEnd end;
+    QTimer::singleShot(0, [&end] { end.endProgram(); });
+    // Should the loop not end, the test fails rather than hangs.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_FALSE(second.isVisible());
+}
+
+} // namespace
+} // namespace zf
