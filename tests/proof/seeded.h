@@ -40,16 +40,23 @@ private:
     SplitMix m_words;
 };
 
-// Answers OK boxes with Ok and a Yes/No box with the answer set for the coming move, and
-// remembers what the last move showed.
+// Answers OK boxes with Ok and a Yes/No box with the answer set for the coming move (or, made
+// with a seed, Yes or No at random), and remembers what the last move showed.
 class SeededMessageBox final : public MessageBox {
 public:
+    SeededMessageBox() = default;
+    explicit SeededMessageBox(std::uint64_t answerSeed) : m_answers(answerSeed), m_random(true) {}
+
     Answer show(std::string_view text, Buttons buttons) override
     {
         ++shownCount;
         lastText = text;
         lastButtons = buttons;
-        return buttons == Buttons::YesNo ? nextYesNo : Answer::Ok;
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (m_random)
+            nextYesNo = m_answers.percent(50) ? Answer::Yes : Answer::No;
+        return nextYesNo;
     }
     void forget()
     {
@@ -61,6 +68,10 @@ public:
     int shownCount = 0;
     std::string lastText;
     Buttons lastButtons = Buttons::Ok;
+
+private:
+    SplitMix m_answers{0};
+    bool m_random = false;
 };
 
 } // namespace zf::proof
