@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Plays the first move of the game the way a screen reader user does, over AT-SPI.
+
+screen_reader_check.py GAME: starts GAME on the X display and D-Bus session of the caller,
+reads the title window's texts, presses "Bring It On!" and expects the venue window to take
+the title window's place. Exits 0 when every check holds.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+CAPTION = "The Zarnow Forums Christmas Special"
+INTRO = ("Santa Folbert has but one thing on his Christmas list this year. He wants to see the "
+         "members of the Zarnow Forums put on the most kickass show possible. Think you can "
+         "pull it off?")
+VENUE_HEADING = "Where will you hold this special Christmas show?"
+VENUES = ["Tumbrill's House", "Vexa's Back Garden", "Tesco's Car Park", "The Zarnow Arena",
+          "The Zarnow Dome"]
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def wait_for(find, seconds=20.0):
+    """Polls find() until it returns something true, or gives up with None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = find()
+        except Exception:  # the tree changes under the reader while windows come and go
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def descendants(node):
+    for child in children(node):
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def game_application(pid):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def showing_frames(app):
+    return [frame for frame in children(app)
+            if frame is not None and frame.getRole() == pyatspi.ROLE_FRAME
+            and frame.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def texts(frame):
+    """(role name, accessible name) of every showing item in the frame."""
+    return [(item.getRoleName(), item.name) for item in descendants(frame)
+            if item.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def press(item):
+    action = item.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check(names == ["Press"], f'"{item.name}" has the one action Press (has {names})')
+    if "Press" in names:
+        action.doAction(names.index("Press"))
+
+
+def main():
+    # Asking for the desktop starts the accessibility registry, as a desktop session has it
+    # running before any program starts.
+    pyatspi.Registry.getDesktop(0)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for(lambda: game_application(game.pid))
+        if not check(app is not None, "the game is on the accessibility bus"):
+            return
+        frames = wait_for(lambda: showing_frames(app))
+        if not check(frames is not None and len(frames) == 1, "one window is showing"):
+            return
+        title = frames[0]
+        check(title.name == CAPTION, f'the window is called "{CAPTION}" (is "{title.name}")')
+        shown = wait_for(lambda: texts(title))
+        check(("label", INTRO) in shown, "the introduction is read")
+        for caption in ("Bring It On!", "I'm Not Up To It"):
+            check(("push button", caption) in shown, f'"{caption}" is a push button')
+
+        bring = next((item for item in descendants(title)
+                      if item.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                      and item.name == "Bring It On!"), None)
+        if not check(bring is not None, '"Bring It On!" is found'):
+            return
+        press(bring)
+
+        def venue_window():
+            showing = showing_frames(app)
+            if len(showing) == 1 and ("label", VENUE_HEADING) in texts(showing[0]):
+                return showing[0]
+            return None
+
+        venues = wait_for(venue_window)
+        if not check(venues is not None, "the venue window alone is showing after the press"):
+            return
+        shown = texts(venues)
+        for venue in VENUES:
+            check(("push button", venue) in shown, f'the row of "{venue}" is a push button')
+    finally:
+        game.terminate()
+        try:
+            game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)
