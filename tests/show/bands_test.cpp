@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 namespace zf {
@@ -43,6 +45,11 @@ struct StoredCase {
     double stored;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os)
+{
+    *os << std::setprecision(17) << c.computed << " -> " << c.stored;
+}
+
 class StoredFigure : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredFigure, keepsAtMostFifteenSignificantDigits)
@@ -67,6 +74,11 @@ struct BandCase {
     int lowest;
     int highest;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os)
+{
+    *os << "power " << c.drawpower << " -> " << c.lowest << ".." << c.highest;
+}
 
 class AttendanceBands : public ::testing::TestWithParam<BandCase> {};
 
@@ -104,6 +116,8 @@ struct ReactionCase {
     int bonus;
     std::string sentence; // with the champion Ilvor
 };
+
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << "draw " << c.draw; }
 
 class TitleReaction : public ::testing::TestWithParam<ReactionCase> {};
 
@@ -150,6 +164,8 @@ struct BonusCase {
     int bonus;
 };
 
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << "attendance " << c.attendance; }
+
 class AttendanceBonus : public ::testing::TestWithParam<BonusCase> {};
 
 TEST_P(AttendanceBonus, theCrowdAddsTheBonusOfItsBand)
@@ -172,6 +188,11 @@ struct VerdictCase {
     double rating;
     const std::string* verdict;
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+    *os << "rating " << std::setprecision(17) << c.rating;
+}
 
 class Verdict : public ::testing::TestWithParam<VerdictCase> {};
 
@@ -207,6 +228,12 @@ struct RatingCase {
     std::string line;
     const std::string* verdict;
 };
+
+void PrintTo(const RatingCase& c, std::ostream* os)
+{
+    *os << c.aveability << " / " << c.maineventability << " / " << c.maineventdraw << " / "
+        << c.titlewinner << " / " << c.attendance;
+}
 
 class ShowRating : public ::testing::TestWithParam<RatingCase> {};
 

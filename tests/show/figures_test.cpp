@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zf {
@@ -44,6 +45,8 @@ struct AttendanceCase {
     int attendance;
     std::string reportText;
 };
+
+void PrintTo(const AttendanceCase& c, std::ostream* os) { *os << c.name; }
 
 class Attendance : public ::testing::TestWithParam<AttendanceCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -30,6 +31,8 @@ struct ReplaceCase {
     std::string with;
     std::string result;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ReplaceAll : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -91,6 +94,8 @@ struct StoryCase {
     std::string loser;
     std::string sentence;
 };
+
+void PrintTo(const StoryCase& c, std::ostream* os) { *os << "text " << c.k; }
 
 class Story : public ::testing::TestWithParam<StoryCase> {};
 
@@ -179,6 +184,8 @@ struct WinnerCase {
     std::string loser;
 };
 
+void PrintTo(const WinnerCase& c, std::ostream* os) { *os << c.name; }
+
 class MatchWinner : public ::testing::TestWithParam<WinnerCase> {};
 
 TEST_P(MatchWinner, comesFromTheMarkOrElseFromOneDraw)
@@ -232,6 +239,8 @@ struct RunInCase {
     std::string drawn; // the roster name drawn for "<run-in>"; empty when none is drawn
     std::string line;  // empty when the run-in is skipped
 };
+
+void PrintTo(const RunInCase& c, std::ostream* os) { *os << c.name; }
 
 class RunIn : public ::testing::TestWithParam<RunInCase> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ struct ReportCase {
     std::string verdict;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
 class WholeReport : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(WholeReport, matchesTheExpectedReportLineByLine)
@@ -261,6 +264,8 @@ struct DrawCountCase {
     const char* drawn; // the name drawn for "<run-in>", or nullptr
     std::size_t draws;
 };
+
+void PrintTo(const DrawCountCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawCount : public ::testing::TestWithParam<DrawCountCase> {};
 
