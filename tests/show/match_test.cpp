@@ -302,6 +302,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "scarred for life."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only a name that itself holds a placeholder shows the order of the filling-in; no roster
+// name does, so the winners here are made up.
+TEST(Placeholders, theWinnerIsFilledInFirst)
+{
+    GameState game = test::bookedGame(kRunInCard);
+    refillMatchTypes(game);
+    game.figures.winner = "<loser>";
+    game.figures.loser = "Gus";
+    test::ScriptedRandom random;
+    random.addInt(0, kMatchTypeCount);
+    random.addInt(1, kRunInCount);
+    random.addInt(test::rosterIndex("Pilk"), kRosterSize);
+
+    creatematchtype(game, random);
+    game.figures.winner = "<run-in>";
+    addRunIn(game, 2, random);
+
+    EXPECT_EQ(game.matchTypeText, "Gus defeated Gus in a chaotic snowball fight, which left both "
+                                  "participants with very cold fingers.");
+    EXPECT_EQ(game.report.text,
+              "\r\nAfter the match, Pilk ran in and challenged Pilk to pull a cracker. Pilk pulled "
+              "it, and Pilk got the short end. Pilk sulked his way back to the dressing room.");
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
 TEST(RunIn, aLaterShowFillsTemplateOneWithItsOwnNames)
 {
     GameState game = test::bookedGame(kRunInCard);
