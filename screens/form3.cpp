@@ -51,6 +51,11 @@ QTableWidget* makeGrid(QWidget* window)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(false);
+    // The strip between the last column and the scroll bar, as a grid's empty ground.
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Text, Qt::black);
+    grid->setPalette(palette);
     return grid;
 }
 
@@ -141,6 +146,7 @@ void Form3::prepareToShow(Phase from)
     redraw();
     if (from == Phase::VenueChoice) {
         m_sortKey->setCurrentIndex(0);
+        m_grid->setCurrentCell(-1, -1);
         m_grid->scrollToTop();
     }
 }

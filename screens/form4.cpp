@@ -76,12 +76,12 @@ void Form4::addRow(int n, int y)
     Row& row = m_rows[static_cast<std::size_t>(n - 1)];
     addLabel(this, names.match, QStringLiteral("Match %1").arg(n), {112, y, 57, 25},
              LabelStyle::FieldName, Qt::AlignRight);
-    row.slotA = addClickLabel(this, named("m", n, Side::A).constData(), QString(), {176, y, 161, 25},
-                              LabelStyle::Value, Qt::AlignHCenter);
+    row.slotA = addClickLabel(this, named("m", n, Side::A).constData(), QString(),
+                              {176, y, 161, 25}, LabelStyle::Value, Qt::AlignHCenter);
     addLabel(this, names.vs, QStringLiteral("vs"), {344, y, 25, 25}, LabelStyle::FieldName,
              Qt::AlignHCenter);
-    row.slotB = addClickLabel(this, named("m", n, Side::B).constData(), QString(), {376, y, 161, 25},
-                              LabelStyle::Value, Qt::AlignHCenter);
+    row.slotB = addClickLabel(this, named("m", n, Side::B).constData(), QString(),
+                              {376, y, 161, 25}, LabelStyle::Value, Qt::AlignHCenter);
     row.arrowA = addClickLabel(this, named("winner", n, Side::A).constData(), QStringLiteral("<"),
                                {544, y, 17, 17}, LabelStyle::SmallButton);
     row.arrowB = addClickLabel(this, named("winner", n, Side::B).constData(), QStringLiteral(">"),

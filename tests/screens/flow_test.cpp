@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 
 namespace zf::test {
 namespace {
@@ -162,6 +163,45 @@ TEST_F(FlowTest, everyVerdictWrapsWithinTheVerdictLabel)
             << "the verdict for " << rating << " runs out of its label";
     }
 }
+
+struct Gesture {
+    const char* what;
+    bool moves;
+};
+
+class LabelButtonTest : public ScreensTest, public ::testing::WithParamInterface<Gesture> {};
+
+// "Bring It On!" as the example of every label-button.
+TEST_P(LabelButtonTest, onlyALeftPressAndReleaseOverTheLabelIsAClick)
+{
+    QLabel* button = control("Label2");
+    ASSERT_NE(button, nullptr);
+    const std::string what = GetParam().what;
+    if (what == "left click") {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (what == "right click") {
+        QTest::mouseClick(button, Qt::RightButton);
+    } else if (what == "middle click") {
+        QTest::mouseClick(button, Qt::MiddleButton);
+    } else if (what == "left press, release outside") {
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() + 5, 3));
+    }
+    EXPECT_EQ(game.phase, GetParam().moves ? Phase::VenueChoice : Phase::Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, LabelButtonTest,
+                         ::testing::Values(Gesture{"left click", true},
+                                           Gesture{"right click", false},
+                                           Gesture{"middle click", false},
+                                           Gesture{"left press, release outside", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::erase_if(name, [](char c) {
+                                 return !std::isalpha(static_cast<unsigned char>(c));
+                             });
+                             return name;
+                         });
 
 TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
 {

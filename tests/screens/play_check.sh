@@ -21,7 +21,8 @@ export LSAN_OPTIONS
 
 "$game" &
 pid=$!
-title=$(timeout 20 xdotool search --sync --onlyvisible --name '^The Zarnow Forums Christmas Special$' | head -n 1) \
+caption='^The Zarnow Forums Christmas Special$'
+title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) \
   || fail "no title window came up"
 eval "$(xdotool getwindowgeometry --shell "$title")"
 [ "$WIDTH" = 792 ] && [ "$HEIGHT" = 573 ] || fail "the title window is ${WIDTH}x$HEIGHT"
@@ -30,8 +31,8 @@ eval "$(xdotool getwindowgeometry --shell "$title")"
 
 # "I'm Not Up To It" lies at 400, 480, 281 x 25.
 xdotool mousemove --window "$title" 540 492 click 1
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Santa Folbert Says\.\.\.$' | head -n 1) \
-  || fail "no message box after I'm Not Up To It"
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Santa Folbert Says\.\.\.$' \
+        | head -n 1) || fail "no message box after I'm Not Up To It"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended before the message was answered"
 

@@ -57,7 +57,8 @@ protected:
     T* control(const char* name) const
     {
         T* found = current().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no control " << name << " on " << qPrintable(current().objectName());
+        EXPECT_NE(found, nullptr)
+            << "no control " << name << " on " << qPrintable(current().objectName());
         return found;
     }
     QString text(const char* name) const;

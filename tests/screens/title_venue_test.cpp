@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <cctype>
+
 namespace zf::test {
 namespace {
 
