@@ -1,10 +1,15 @@
 #include "artwork.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMap>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
 
 namespace zf {
 
@@ -32,23 +37,32 @@ void paintSky(QPainter& painter)
     painter.fillRect(QRect(QPoint(0, 0), kPictureSize), sky);
 }
 
-// The pictures come drawn ahead at 1x and 2x (drawing the SVG costs several frames); any
-// other ratio is drawn from the SVG.
+// A picture that is slow to draw (the title, with its glowing letters) comes drawn ahead at
+// 1x and 2x as bare Format_RGB32 pixels; the others, and any other ratio, are drawn from the
+// SVG.
 QPixmap drawnAhead(Picture picture, qreal ratio)
 {
     for (const int scale : {1, 2}) {
-        if (qFuzzyCompare(ratio, qreal(scale))) {
-            QPixmap pixmap(QStringLiteral(":/art/%1@%2x.png").arg(pictureName(picture)).arg(scale));
-            if (pixmap.size() != kPictureSize * scale)
-                return {};
-            pixmap.setDevicePixelRatio(scale);
-            return pixmap;
-        }
+        if (!qFuzzyCompare(ratio, qreal(scale)))
+            continue;
+        const QSize size = kPictureSize * scale;
+        const QResource resource(
+            QStringLiteral(":/art/%1@%2x.rgb32").arg(pictureName(picture)).arg(scale));
+        const QByteArray pixels = resource.uncompressedData();
+        if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
+            return {};
+        QImage image(size, QImage::Format_RGB32);
+        std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
     }
     return {};
 }
 
-QPixmap render(Picture picture, qreal ratio)
+} // namespace
+
+QPixmap makeBackgroundPicture(Picture picture, qreal ratio)
 {
     if (QPixmap ahead = drawnAhead(picture, ratio); !ahead.isNull())
         return ahead;
@@ -63,15 +77,13 @@ QPixmap render(Picture picture, qreal ratio)
     return pixmap;
 }
 
-} // namespace
-
 const QPixmap& backgroundPicture(Picture picture, qreal devicePixelRatio)
 {
     static QMap<QPair<int, qreal>, QPixmap> cache;
     const auto key = qMakePair(static_cast<int>(picture), devicePixelRatio);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, render(picture, devicePixelRatio));
+        it = cache.insert(key, makeBackgroundPicture(picture, devicePixelRatio));
     return it.value();
 }
 

@@ -16,6 +16,11 @@ inline constexpr int kPictureHeight = 576;
 // every window that shows it.
 const QPixmap& backgroundPicture(Picture picture, qreal devicePixelRatio);
 
+// The same picture made afresh and not kept: what backgroundPicture makes on its first call
+// for a ratio. At 1x and 2x it comes drawn ahead at build time and costs a few milliseconds;
+// at any other ratio the SVG is drawn, which costs tens of milliseconds.
+QPixmap makeBackgroundPicture(Picture picture, qreal devicePixelRatio);
+
 // The snowflake, for every window and the program.
 QIcon gameIcon();
 

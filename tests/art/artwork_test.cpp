@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -260,6 +262,36 @@ TEST_P(PictureTest, atRatioTwoHasMoreDetailThanTheOneTimesPictureUpscaled)
                                 .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage reference = drawSource(GetParam(), 2);
     EXPECT_LT(meanDifference(sharp, reference) * 3, meanDifference(upscaled, reference));
+}
+
+// Best of three runs, in milliseconds, so that a busy moment does not count.
+template <typename Work>
+double bestOfThreeMs(Work work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        best = std::min(best, clock.nsecsElapsed());
+    }
+    return best / 1e6;
+}
+
+// Drawing the title SVG takes about 30 ms at 1x and 60 ms at 2x, two to four frames; the
+// title drawn ahead comes up in about 2 ms at 1x and 10 ms at 2x. Measured against the
+// drawing on the same machine at the same moment, so that a loaded machine does not fail it.
+TEST(TitlePicture, comesUpFarQuickerThanDrawingItsSvgAtOneAndTwoTimes)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const double drawnAhead = bestOfThreeMs([&] {
+            const QPixmap picture = zf::makeBackgroundPicture(Picture::Title, ratio);
+            ASSERT_EQ(picture.size(), QSize(zf::kPictureWidth, zf::kPictureHeight) * ratio);
+        });
+        const double drawing = bestOfThreeMs([&] { drawSource(Picture::Title, ratio); });
+        EXPECT_LT(drawnAhead * 3, drawing) << drawnAhead << " ms drawn ahead";
+    }
 }
 
 TEST_P(PictureTest, isHeldOncePerRatio)
