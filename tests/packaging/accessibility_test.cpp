@@ -13,6 +13,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,7 +152,7 @@ TEST_F(AccessibilityTest, pressingBringItOnShowsTheVenueWindowOnceTheReaderCallH
 }
 
 // A message box opened by a press must not hold up the reader that pressed.
-TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsOnlyAfterTheReaderCallHasReturned)
+TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsAfterTheReaderCallHasReturned)
 {
     press(button(QStringLiteral("I'm Not Up To It")));
     EXPECT_TRUE(messages.shown.empty());
@@ -159,6 +161,43 @@ TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsOnlyAfterThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return end.calls == 1; }, 2000));
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown[0].text, kMerryChristmas);
+}
+
+// The picker a slot's press opens lists the hired performers to the reader, entry by entry.
+TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
+{
+    reach(Phase::Card);
+    auto* picker = shown().findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(picker, nullptr);
+
+    press(button(QStringLiteral("< Click To Book >")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), static_cast<int>(game.card.List1.size()));
+    ASSERT_EQ(game.card.List1.size(), 14U);
+    for (int i = 0; i < list->childCount(); ++i) {
+        const std::string& entry = game.card.List1[static_cast<std::size_t>(i)];
+        EXPECT_EQ(nameOf(list->child(i)), QString::fromStdString(entry));
+    }
+}
+
+// The report box gives the reader the whole report, line by line.
+TEST_F(AccessibilityTest, theReportIsReadWholeFromTheReportBox)
+{
+    reach(Phase::Results);
+    auto* box = shown().findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->textInterface(), nullptr);
+
+    QString expected = QString::fromStdString(game.report.text);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ASSERT_GT(expected.count(QLatin1Char('\n')), 10);
+    const QAccessibleTextInterface* text = report->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), expected);
 }
 
 class VenueZone : public AccessibilityTest, public ::testing::WithParamInterface<int> {};

@@ -169,7 +169,8 @@ TEST_F(HighDensityTest, artworkAndTextAreDrawnAtTheDensityOfTheScreenNotScaledUp
         const Steps low = strongSteps(reference, region.logical);
         const Steps high = strongSteps(shot, dense);
         ASSERT_GT(low.total, 100) << "too few edges to judge";
-        EXPECT_GE(high.total, 1.6 * low.total) << high.total << " steps at 2, " << low.total << " at 1";
+        EXPECT_GE(high.total, 1.6 * low.total)
+            << high.total << " steps at 2, " << low.total << " at 1";
         EXPECT_GE(high.withinBlocks, 0.3 * high.total)
             << high.withinBlocks << " of " << high.total << " steps inside 2 x 2 blocks";
     }
