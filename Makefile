@@ -31,6 +31,13 @@ sanitize: deps build/sanitize/CMakeCache.txt
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+# What the rules and the windows cost: Google Benchmark figures for the rules, then start-up,
+# click-to-paint latency and peak memory against a bare text window (offscreen unless
+# QT_QPA_PLATFORM says otherwise).
+bench: build
+	@./build/default/bench/rules_bench
+	@./build/default/bench/startup_bench
+
 # The Debian package of the optimised build: build/default/christmas-special_<version>_<arch>.deb.
 package: build
 	@cd build/default && cpack
