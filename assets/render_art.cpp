@@ -18,8 +18,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A complaint of Qt's SVG reader means the drawing is not what was drawn: fail the build.
+bool svgComplained = false;
+QtMessageHandler defaultHandler = nullptr;
+
+void failOnSvgComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category).startsWith("qt.svg"))
+        svgComplained = true;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    defaultHandler = qInstallMessageHandler(failOnSvgComplaints);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -43,6 +59,10 @@ int main(int argc, char* argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter, QRectF(0, 0, width, height));
     painter.end();
+    if (svgComplained) {
+        std::fprintf(stderr, "render_art: %s is not clean SVG for Qt\n", qPrintable(args[1]));
+        return EXIT_FAILURE;
+    }
     // An opaque picture is stored without an alpha channel: smaller, and quicker to load.
     bool opaque = true;
     for (int y = 0; opaque && y < image.height(); ++y) {
