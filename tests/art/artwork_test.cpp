@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -367,6 +368,49 @@ TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
         EXPECT_GT(clear, side);
         EXPECT_GT(white, side);
         EXPECT_GT(cyan, side);
+    }
+}
+
+// The committed icon PNGs are what their SVGs draw: icon-16.svg for 16 pixels (fewer, thicker
+// branches), icon.svg for the larger ones.
+TEST(GameIcon, isDrawnFromItsSvgs)
+{
+    const QIcon icon = zf::gameIcon();
+    for (const auto& [side, source] : {std::pair{16, "icon-16.svg"}, {32, "icon.svg"}, {48, "icon.svg"}}) {
+        SCOPED_TRACE(side);
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        QSvgRenderer(QStringLiteral(ZF_ASSETS_DIR "/%1").arg(QLatin1String(source)))
+            .render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        const QImage shown = icon.pixmap(QSize(side, side)).toImage();
+        ASSERT_EQ(shown.size(), drawn.size());
+        EXPECT_LT(meanDifference(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn), 1.0);
+    }
+}
+
+// The variants for 16-colour displays: the same snowflake, at most 16 colours, each pixel
+// either fully clear or fully drawn.
+TEST(GameIcon, hasSixteenColourVariantsAt16And32Pixels)
+{
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        const QImage image(QStringLiteral(":/art/icon-%1-16colours.png").arg(side));
+        ASSERT_EQ(image.size(), QSize(side, side));
+        QSet<QRgb> colours;
+        int drawn = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb p = image.pixel(x, y);
+                colours.insert(p);
+                EXPECT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << x << "," << y;
+                drawn += qAlpha(p) == 255;
+            }
+        }
+        EXPECT_LE(colours.size(), 16);
+        EXPECT_GT(drawn, side * side / 4);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
 }
 
