@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace zf {
 namespace {
@@ -127,10 +128,11 @@ TEST_P(EveryWindow, clickLabelsArePressableButtonsAndOtherLabelsReadAsTheirText)
     EXPECT_GE(buttons, 2) << "too few click labels on " << qPrintable(shown().objectName());
 }
 
+const char* const kPhaseNames[] = {"Title", "VenueChoice", "Hiring", "Card", "Results"};
+
 std::string phaseName(const ::testing::TestParamInfo<Phase>& info)
 {
-    static const char* const names[] = {"Title", "VenueChoice", "Hiring", "Card", "Results"};
-    return names[static_cast<int>(info.param)];
+    return kPhaseNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, EveryWindow,
@@ -219,6 +221,12 @@ TEST_P(VenueZone, isNamedAfterItsVenueAndPressingItChoosesThatVenue)
 INSTANTIATE_TEST_SUITE_P(Rows, VenueZone, ::testing::Range(1, kVenueCount + 1));
 
 } // namespace
+
+void PrintTo(Phase phase, std::ostream* out)
+{
+    *out << kPhaseNames[static_cast<int>(phase)];
+}
+
 } // namespace zf
 
 int main(int argc, char* argv[])
