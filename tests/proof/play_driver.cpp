@@ -448,6 +448,8 @@ private:
                 return {MoveKind::ConfirmHires};
             return {MoveKind::ToggleHire, priciestRow(l, true)};
         }
+        if (l.numbooked == kShowSize - 1 && roll < 30)
+            return {MoveKind::ToggleHire, edgeRow(l, roll < 15)};
         if (roll < 4)
             return {MoveKind::ConfirmHires};
         if (roll < 9)
@@ -478,6 +480,22 @@ private:
         if (!fits.empty())
             return fits[static_cast<std::size_t>(m_rng.below(static_cast<int>(fits.size())))];
         return std::max(cheapest, 0);
+    }
+
+    // For the last place: the cheapest row that overspends the money left, or the dearest
+    // that still fits, so that the money check meets its edge at 0.
+    static int edgeRow(const HireLedger& l, bool overspend)
+    {
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+            const HireRow& r = l.rows[static_cast<std::size_t>(i)];
+            if (r.hired || (r.wage > l.moneyleft) != overspend)
+                continue;
+            const HireRow* b = best < 0 ? nullptr : &l.rows[static_cast<std::size_t>(best)];
+            if (!b || (overspend ? r.wage < b->wage : r.wage > b->wage))
+                best = i;
+        }
+        return best < 0 ? priciestRow(l, false) : best;
     }
 
     // The dearest row that is (or is not) hired.
