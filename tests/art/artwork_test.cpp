@@ -162,6 +162,15 @@ std::vector<TextOnPicture> textsOnPictures()
     return texts;
 }
 
+// The measure itself, against the figures WCAG's own tools give.
+TEST(ContrastRatio, givesTheKnownFiguresOfWcag)
+{
+    EXPECT_NEAR(contrast(0xFFFFFF, 0x000000), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(0x000000, 0xFFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(0xFFFFFF, 0x767676), 4.54, 0.01);
+    EXPECT_NEAR(contrast(0xFFFF00, 0x000000), 19.56, 0.01);
+}
+
 struct ContrastCase {
     TextOnPicture text;
     int ratio;
