@@ -38,6 +38,11 @@ bench: build
 	@./build/default/bench/rules_bench
 	@./build/default/bench/startup_bench
 
+# Pictures of the five windows and their message boxes, taken while tools/screenshots plays one
+# whole game by mouse on a private Xvfb display: shots/*.png.
+screenshots: build
+	@tools/screenshots build/default/app/christmas-special
+
 # The Debian package of the optimised build: build/default/christmas-special_<version>_<arch>.deb.
 package: build
 	@cd build/default && cpack
