@@ -271,7 +271,10 @@ private:
             return "the flow shows another phase than the game's";
         if (std::string broken = brokenInvariant(g); !broken.empty())
             return "broken rule: " + broken;
-        const GameWindow& window = *m_flow->window(g.phase);
+        GameWindow& window = *m_flow->window(g.phase);
+        // Activation reaches the window through the event loop.
+        if (!window.isActiveWindow() && !QTest::qWaitForWindowActive(&window, 1000))
+            return "the visible window does not have the focus";
         if (g.phase == Phase::Results && m_lastPhase == Phase::Card)
             ++shows;
         m_lastPhase = g.phase;
