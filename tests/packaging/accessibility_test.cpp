@@ -7,15 +7,21 @@
 #include "game_window.h"
 #include "labels.h"
 #include "match_card.h"
+#include "message_box.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "venue.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +66,28 @@ protected:
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->actionInterface(), nullptr);
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    QTableWidget* grid() const { return shown().findChild<QTableWidget*>(QStringLiteral("grid")); }
+
+    // A cell of the hiring grid as a reader finds it, through the grid's table.
+    QAccessibleInterface* gridCell(int row, int column) const
+    {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+        if (table == nullptr || table->tableInterface() == nullptr) {
+            ADD_FAILURE() << "the grid is no table to a reader";
+            return nullptr;
+        }
+        return table->tableInterface()->cellAt(row, column);
+    }
+
+    // Runs every press and click already queued, and what they queue in turn.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
     }
 
     // Takes the game on to a phase by the rules' own moves and puts its window on screen.
@@ -183,6 +211,182 @@ TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
         const std::string& entry = game.card.List1[static_cast<std::size_t>(i)];
         EXPECT_EQ(nameOf(list->child(i)), QString::fromStdString(entry));
     }
+}
+
+// The grid reads as a table of its cells under their column headers, laid out among the
+// table's children the way the grid counts them when it reports its current cell.
+TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithTheCellUnderAPoint)
+{
+    reach(Phase::Hiring);
+    QTableWidget* table = grid();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Table);
+    ASSERT_NE(reader->tableInterface(), nullptr);
+    ASSERT_EQ(reader->tableInterface()->rowCount(), 69);
+    ASSERT_EQ(reader->tableInterface()->columnCount(), 5);
+    ASSERT_EQ(reader->childCount(), 70 * 5);
+
+    for (int row = 0; row < 69; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            SCOPED_TRACE(testing::Message() << "cell " << row << ", " << column);
+            QAccessibleInterface* cell = gridCell(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(nameOf(cell), table->item(row, column)->text());
+            const int index = (row + 1) * 5 + column;
+            EXPECT_EQ(reader->indexOfChild(cell), index);
+            EXPECT_EQ(reader->child(index), cell);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            const QList<QAccessibleInterface*> headers =
+                cell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            EXPECT_EQ(headers[0]->role(), QAccessible::ColumnHeader);
+            EXPECT_EQ(nameOf(headers[0]), table->horizontalHeaderItem(column)->text());
+        }
+    }
+
+    QTableWidgetItem* item = table->item(3, 1);
+    const QRect onScreen = table->visualItemRect(item).translated(
+        table->viewport()->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(gridCell(3, 1)->rect(), onScreen);
+    EXPECT_EQ(reader->childAt(onScreen.center().x(), onScreen.center().y()), gridCell(3, 1));
+    EXPECT_FALSE(gridCell(3, 1)->state().invisible);
+    EXPECT_TRUE(gridCell(68, 1)->state().invisible) << "the last row is scrolled out of sight";
+}
+
+class GridPress : public AccessibilityTest, public ::testing::WithParamInterface<int> {};
+
+// A reader's press on any cell of a row hires it once the reader's call has returned, exactly
+// once; a press on another cell of the row releases it. The row's action cell becomes the
+// current cell, as after a click, and is the one a reader finds in the grid's focus.
+TEST_P(GridPress, aPressOnAnyCellOfARowHiresItOnceAndAPressOnAnotherReleasesIt)
+{
+    reach(Phase::Hiring);
+    const int column = GetParam();
+    const int row = 5 + 7 * column;
+    QAccessibleInterface* cell = gridCell(row, column);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    EXPECT_EQ(cell->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+
+    press(cell);
+    EXPECT_EQ(game.ledger.numbooked, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked > 0; }, 2000));
+    settle();
+    EXPECT_EQ(game.ledger.numbooked, 1);
+    EXPECT_TRUE(game.ledger.rows[static_cast<std::size_t>(row)].hired);
+    EXPECT_EQ(nameOf(gridCell(row, 4)), QStringLiteral("Click To Unbook"));
+    EXPECT_EQ(grid()->currentRow(), row);
+    EXPECT_EQ(grid()->currentColumn(), 4);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(grid())->focusChild(), gridCell(row, 4));
+
+    press(gridCell(row, (column + 2) % 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 0; }, 2000));
+    settle();
+    EXPECT_EQ(game.ledger.numbooked, 0);
+    EXPECT_FALSE(game.ledger.rows[static_cast<std::size_t>(row)].hired);
+    EXPECT_EQ(nameOf(gridCell(row, 4)), QStringLiteral("Click To Hire"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, GridPress, ::testing::Range(0, 5));
+
+// With the grid known to a reader, a mouse click on a cell still hires or releases its row
+// exactly once.
+TEST_F(AccessibilityTest, aMouseClickOnACellStillTogglesItsRowExactlyOnce)
+{
+    reach(Phase::Hiring);
+    QTableWidget* table = grid();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
+    ASSERT_NE(gridCell(2, 0), nullptr);
+    const auto click = [&](int row, int column) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, column)).center());
+        settle();
+    };
+
+    click(2, 0);
+    EXPECT_EQ(game.ledger.numbooked, 1);
+    EXPECT_TRUE(game.ledger.rows[2].hired);
+    click(2, 3);
+    EXPECT_EQ(game.ledger.numbooked, 0);
+    EXPECT_FALSE(game.ledger.rows[2].hired);
+}
+
+// Presses queued one after the other hire one row each; with 14 hired, a press on another row
+// gets the message and hires nobody, and a press on a hired row still releases it.
+TEST_F(AccessibilityTest, aFifteenthHireByAReaderGetsTheMessageWhileAHiredRowStillReleases)
+{
+    reach(Phase::Hiring);
+    for (int row = 0; row < 14; ++row)
+        press(gridCell(row, row % 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 14; }, 2000));
+    EXPECT_TRUE(messages.shown.empty());
+
+    press(gridCell(40, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 2000));
+    settle();
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].text, kAlreadyChosen14);
+    EXPECT_FALSE(game.ledger.rows[40].hired);
+    EXPECT_EQ(nameOf(gridCell(40, 4)), QStringLiteral("Click To Hire"));
+    EXPECT_EQ(game.ledger.numbooked, 14);
+
+    press(gridCell(3, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 13; }, 2000));
+    EXPECT_EQ(messages.shown.size(), 1U);
+}
+
+// While a message box is up the game's windows take no clicks, and no press either.
+TEST_F(AccessibilityTest, aPressWhileAMessageBoxIsUpIsLostLikeAClick)
+{
+    reach(Phase::Hiring);
+    QDialog box(&shown());
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+
+    press(gridCell(7, 0));
+    settle();
+    EXPECT_EQ(game.ledger.numbooked, 0);
+
+    box.hide();
+    press(gridCell(7, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 1; }, 2000));
+    EXPECT_TRUE(game.ledger.rows[7].hired);
+}
+
+// A press on a picker entry books it into the slot that opened the picker, as a click does.
+TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesThePicker)
+{
+    reach(Phase::Card);
+    auto* picker = shown().findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(picker, nullptr);
+    press(button(QStringLiteral("< Click To Book >")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+    ASSERT_EQ(game.card.bookwhich, "1a");
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* entry = list->child(3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->role(), QAccessible::ListItem);
+    const std::string shownEntry = game.card.List1[3];
+    ASSERT_EQ(nameOf(entry), QString::fromStdString(shownEntry));
+    const std::string name = shownEntry.substr(0, shownEntry.find(" (Draw "));
+
+    press(entry);
+    EXPECT_TRUE(picker->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible(); }, 2000));
+    settle();
+    EXPECT_EQ(game.card.slot(1, Side::A), name);
+    EXPECT_EQ(game.card.List1.size(), 13U);
+    EXPECT_EQ(std::count(game.card.List1.begin(), game.card.List1.end(), shownEntry), 0);
+    EXPECT_FALSE(game.card.pickerOpen);
 }
 
 // The report box gives the reader the whole report, line by line.
