@@ -3,7 +3,9 @@
 
 screen_reader_check.py GAME: starts GAME on the X display and D-Bus session of the caller,
 reads the title window's texts, presses "Bring It On!" and expects the venue window to take
-the title window's place. Exits 0 when every check holds.
+the title window's place; presses the first venue, finds the hiring grid as a table, presses
+the name cell of its first row and expects that performer hired. Exits 0 when every check
+holds.
 """
 import os
 import subprocess
@@ -17,6 +19,7 @@ INTRO = ("Santa Folbert has but one thing on his Christmas list this year. He wa
          "members of the Zarnow Forums put on the most kickass show possible. Think you can "
          "pull it off?")
 VENUE_HEADING = "Where will you hold this special Christmas show?"
+HIRING_HEADING = "Which 14 people will you hire to be on this show?"
 VENUES = ["Tumbrill's House", "Vexa's Back Garden", "Tesco's Car Park", "The Zarnow Arena",
           "The Zarnow Dome"]
 
@@ -74,6 +77,20 @@ def texts(frame):
             if item.getState().contains(pyatspi.STATE_SHOWING)]
 
 
+def showing_with_label(app, text):
+    """The one showing window, when it has a label that reads text."""
+    showing = showing_frames(app)
+    if len(showing) == 1 and ("label", text) in texts(showing[0]):
+        return showing[0]
+    return None
+
+
+def labels(frame):
+    """The texts of the window's own labels, without descending into its grid."""
+    return [child.name for child in children(frame)
+            if child is not None and child.getRole() == pyatspi.ROLE_LABEL]
+
+
 def press(item):
     action = item.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -109,18 +126,41 @@ def main():
             return
         press(bring)
 
-        def venue_window():
-            showing = showing_frames(app)
-            if len(showing) == 1 and ("label", VENUE_HEADING) in texts(showing[0]):
-                return showing[0]
-            return None
-
-        venues = wait_for(venue_window)
+        venues = wait_for(lambda: showing_with_label(app, VENUE_HEADING))
         if not check(venues is not None, "the venue window alone is showing after the press"):
             return
         shown = texts(venues)
         for venue in VENUES:
             check(("push button", venue) in shown, f'the row of "{venue}" is a push button')
+
+        first_venue = next((item for item in descendants(venues)
+                            if item.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                            and item.name == VENUES[0]), None)
+        if not check(first_venue is not None, f'"{VENUES[0]}" is found'):
+            return
+        press(first_venue)
+        hiring = wait_for(lambda: showing_with_label(app, HIRING_HEADING))
+        if not check(hiring is not None, "the hiring window alone is showing after the press"):
+            return
+        check("0" in labels(hiring) and "1" not in labels(hiring), "nobody is booked yet")
+        grid = next((child for child in children(hiring)
+                     if child is not None and child.getRole() == pyatspi.ROLE_TABLE), None)
+        if not check(grid is not None, "the hiring grid is a table"):
+            return
+        table = grid.queryTable()
+        check((table.nRows, table.nColumns) == (69, 5),
+              f"the table has 69 rows of 5 cells (has {table.nRows} of {table.nColumns})")
+        name_cell = table.getAccessibleAt(0, 0)
+        performer = name_cell.name
+        check(bool(performer), f'the first row is a performer ("{performer}")')
+        check(table.getAccessibleAt(0, 4).name == "Click To Hire",
+              'the first row reads "Click To Hire"')
+        press(name_cell)
+        hired = wait_for(lambda: table.getAccessibleAt(0, 4).name == "Click To Unbook")
+        check(hired is not None, f'"{performer}" is hired: the row reads "Click To Unbook"')
+        booked = wait_for(lambda: "1" in labels(hiring))
+        check(booked is not None, "the Number Booked counter reads 1")
+        check(table.getAccessibleAt(0, 0).name == performer, "the hired row stays in its place")
     finally:
         game.terminate()
         try:
