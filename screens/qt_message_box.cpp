@@ -1,5 +1,6 @@
 #include "qt_message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +18,10 @@ Answer QtMessageBox::show(std::string_view text, Buttons buttons)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // The style's check-mark and stop-sign pictures on the buttons would be the only icons
+    // in a box that has none.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     const int clicked = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +26,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool buttonsHaveIcons = true;
 };
 
 // Answers the next modal box with the given button, once it is up.
@@ -39,6 +42,9 @@ void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen)
                 box->defaultButton()
                     ? box->standardButton(box->defaultButton())
                     : QMessageBox::NoButton};
+        seen.buttonsHaveIcons = false;
+        for (QAbstractButton* button : box->buttons())
+            seen.buttonsHaveIcons = seen.buttonsHaveIcons || !button->icon().isNull();
         box->button(answer)->click();
     });
 }
@@ -50,7 +56,31 @@ struct BoxCase {
     Answer expected;
 };
 
-class QtMessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+// A style that, like the desktop themes, puts pictures on a box's standard buttons.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+class QtMessageBoxTest : public ::testing::TestWithParam<BoxCase> {
+protected:
+    void SetUp() override
+    {
+        m_style = QApplication::style()->name();
+        QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(m_style)));
+    }
+    void TearDown() override { QApplication::setStyle(QStyleFactory::create(m_style)); }
+
+private:
+    QString m_style;
+};
 
 TEST_P(QtMessageBoxTest, theBoxHasTheGameTitleNoIconItsButtonsAndAnswersTheClickedOne)
 {
@@ -64,6 +94,7 @@ TEST_P(QtMessageBoxTest, theBoxHasTheGameTitleNoIconItsButtonsAndAnswersTheClick
     EXPECT_EQ(seen.title, "Santa Folbert Says...");
     EXPECT_EQ(seen.text.toStdString(), kBackToHiringQuestion);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(seen.buttonsHaveIcons);
     if (c.buttons == Buttons::YesNo) {
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
