@@ -58,6 +58,27 @@ constexpr std::string_view kWinner = "<winner>";
 constexpr std::string_view kLoser = "<loser>";
 constexpr std::string_view kRunIn = "<run-in>";
 
+// The roster entries named a or b, each counted once: what a walk through the whole roster
+// comparing every name with both would find, since the roster's names are unique.
+struct Pair {
+    std::array<int, 2> index{};
+    std::size_t count = 0;
+    const int* begin() const { return index.data(); }
+    const int* end() const { return index.data() + count; }
+};
+
+Pair performersOf(const Roster& roster, std::string_view a, std::string_view b)
+{
+    Pair found;
+    const int ia = roster.indexOf(a);
+    const int ib = roster.indexOf(b);
+    if (ia >= 0)
+        found.index[found.count++] = ia;
+    if (ib >= 0 && ib != ia)
+        found.index[found.count++] = ib;
+    return found;
+}
+
 int drawInt(RandomSource& random, int n, int k)
 {
     return static_cast<int>(std::floor(n * random.randomFraction() + k));
@@ -177,11 +198,9 @@ void computeAttendance(GameState& game, RandomSource& random)
 
     int mainDraw = 0;
     int mainAbility = 0;
-    for (std::size_t i = 0; i < game.roster.names.size(); ++i) {
-        if (game.roster.names[i] == game.card.m7a || game.roster.names[i] == game.card.m7b) {
-            mainDraw += game.roster.drawval[i];
-            mainAbility += game.roster.ability[i];
-        }
+    for (int i : performersOf(game.roster, game.card.m7a, game.card.m7b)) {
+        mainDraw += game.roster.drawval[static_cast<std::size_t>(i)];
+        mainAbility += game.roster.ability[static_cast<std::size_t>(i)];
     }
     f.maineventdraw = round15(mainDraw / 2.0);
     f.maineventability = round15(mainAbility / 2.0);
@@ -209,10 +228,8 @@ void resolveMatch(GameState& game, int n, RandomSource& random)
     const CardSlot& b = game.card.slot(n, Side::B);
 
     int abilities = 0;
-    for (std::size_t i = 0; i < game.roster.names.size(); ++i) {
-        if (game.roster.names[i] == a || game.roster.names[i] == b)
-            abilities += game.roster.ability[i];
-    }
+    for (int i : performersOf(game.roster, a, b))
+        abilities += game.roster.ability[static_cast<std::size_t>(i)];
     f.matchability = abilities / 2;
 
     bool sideAWins = false;
@@ -236,8 +253,9 @@ void creatematchtype(GameState& game, RandomSource& random)
 {
     const int count = static_cast<int>(game.matchtypes.size());
     const auto k = static_cast<std::size_t>(drawInt(random, count, 0));
-    const std::string text = game.matchtypes[k];
-    std::erase(game.matchtypes, text);
+    // The pool's texts all differ, so the drawn one is the only entry with its text.
+    const std::string text = std::move(game.matchtypes[k]);
+    game.matchtypes.erase(game.matchtypes.begin() + static_cast<std::ptrdiff_t>(k));
     game.matchTypeText = replaceAll(replaceAll(text, kWinner, game.figures.winner), kLoser,
                                     game.figures.loser);
 }
