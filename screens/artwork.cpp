@@ -89,11 +89,15 @@ const QPixmap& backgroundPicture(Picture picture, qreal devicePixelRatio)
 
 QIcon gameIcon()
 {
-    QIcon icon;
-    for (const char* name : {":/art/icon-16.png", ":/art/icon-32.png", ":/art/icon-48.png"}) {
-        if (QFile::exists(QString::fromLatin1(name)))
-            icon.addFile(QString::fromLatin1(name));
-    }
+    // Read once: the program and each of the five windows ask for it.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const char* name : {":/art/icon-16.png", ":/art/icon-32.png", ":/art/icon-48.png"}) {
+            if (QFile::exists(QString::fromLatin1(name)))
+                sizes.addFile(QString::fromLatin1(name));
+        }
+        return sizes;
+    }();
     return icon;
 }
 
