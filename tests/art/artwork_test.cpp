@@ -348,6 +348,8 @@ TEST(SantaPicture, isTheSnowPictureWithTheFramedSantaOfTheTitlePicture)
     EXPECT_NE(santa.copy(frame), snow.copy(frame));
 }
 
+// A snowflake, not a disc: at least a quarter of the square is left clear, and there is cyan
+// on the white, if only at the tips of the arms.
 TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
 {
     const QIcon icon = zf::gameIcon();
@@ -374,14 +376,48 @@ TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
         for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1),
                                     QPoint(side - 1, side - 1)})
             EXPECT_EQ(image.pixelColor(corner).alpha(), 0);
-        EXPECT_GT(clear, side);
+        EXPECT_GT(clear * 4, side * side);
         EXPECT_GT(white, side);
-        EXPECT_GT(cyan, side);
+        EXPECT_GE(cyan, 6);
     }
 }
 
-// The committed icon PNGs are what their SVGs draw: icon-16.svg for 16 pixels (fewer, thicker
-// branches), icon.svg for the larger ones.
+// White and cyan hardly differ from a light grey title bar; the flake shows on one only by a
+// darker edge. Most of the pixels at the rim of the drawing, laid over that bar, stand out
+// from it by 3:1 or more. On a dark blue bar the white arms do that themselves.
+TEST(GameIcon, showsItsOutlineAgainstALightGreyTitleBarAt16And32And48Pixels)
+{
+    constexpr QRgb kLightTitleBar = 0xD8DDE6;
+    const QIcon icon = zf::gameIcon();
+    for (const int side : {16, 32, 48}) {
+        SCOPED_TRACE(side);
+        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(side, side));
+        const auto bare = [&](int x, int y) {
+            return !image.rect().contains(x, y) || qAlpha(image.pixel(x, y)) < 128;
+        };
+        int rim = 0;
+        int standingOut = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (bare(x, y) || !(bare(x - 1, y) || bare(x + 1, y) || bare(x, y - 1) || bare(x, y + 1)))
+                    continue;
+                const QRgb p = image.pixel(x, y);
+                const double a = qAlpha(p) / 255.0;
+                const auto over = [a](int drawn, int bar) { return qRound(drawn * a + bar * (1 - a)); };
+                const QRgb shown = qRgb(over(qRed(p), qRed(kLightTitleBar)), over(qGreen(p), qGreen(kLightTitleBar)),
+                                        over(qBlue(p), qBlue(kLightTitleBar)));
+                ++rim;
+                standingOut += contrast(shown, kLightTitleBar) >= 3;
+            }
+        }
+        EXPECT_GT(rim, side);
+        EXPECT_GT(standingOut * 2, rim) << standingOut << " of " << rim;
+    }
+}
+
+// The committed icon PNGs are what their SVGs draw: icon-16.svg for 16 pixels (drawn pixel by
+// pixel, plain arms), icon.svg for the larger ones.
 TEST(GameIcon, isDrawnFromItsSvgs)
 {
     const QIcon icon = zf::gameIcon();
