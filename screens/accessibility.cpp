@@ -101,17 +101,30 @@ private:
     ClickLabel& label() const { return *static_cast<ClickLabel*>(widget()); }
 };
 
-// The header of a grid, when it shows one: its cells come first among the grid's children.
-const QHeaderView* shownHeader(const QAbstractItemView& view)
+// The grid behind a view, or null for a list, which has no headers.
+const QTableView* gridOf(const QAbstractItemView& view)
 {
-    const auto* table = qobject_cast<const QTableView*>(&view);
-    return table != nullptr && !table->horizontalHeader()->isHidden() ? table->horizontalHeader()
-                                                                      : nullptr;
+    return qobject_cast<const QTableView*>(&view);
+}
+
+// Where a cell sits among its view's children. Qt's item views count so when they tell a
+// reader of their current cell: a grid has its header row first and its header column on
+// the left, shown or not. Row or column -1 is a header.
+int childIndex(const QAbstractItemView& view, int row, int column)
+{
+    const int headers = gridOf(view) != nullptr ? 1 : 0;
+    const int columns = view.model()->columnCount(view.rootIndex()) + headers;
+    return (row + headers) * columns + column + headers;
+}
+
+QRect onScreen(const QWidget& widget, const QRect& rect)
+{
+    return rect.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
 // A cell of a grid or an entry of a list, known by its place: it reads whatever its place
 // holds now. It is named by its text and has one action, "Press", which does what a mouse
-// click on it does. Row -1 is the grid's header, which only reads.
+// click on it does. A grid's header cells (row or column -1) only read.
 class AccessibleCell final : public QAccessibleInterface,
                              public QAccessibleActionInterface,
                              public QAccessibleTableCellInterface {
@@ -123,11 +136,12 @@ public:
 
     bool isValid() const override
     {
-        if (m_view.isNull() || m_view->model() == nullptr)
+        if (m_view.isNull() || m_view->model() == nullptr
+            || (isHeader() && gridOf(*m_view) == nullptr))
             return false;
-        if (isHeader())
-            return shownHeader(*m_view) != nullptr && m_column < columns();
-        return index().isValid();
+        const QModelIndex root = m_view->rootIndex();
+        return m_row < m_view->model()->rowCount(root)
+            && m_column < m_view->model()->columnCount(root);
     }
 
     QObject* object() const override { return nullptr; }
@@ -150,9 +164,13 @@ public:
     {
         if (kind != QAccessible::Name || !isValid())
             return {};
-        if (isHeader())
+        if (!isHeader())
+            return index().data(Qt::DisplayRole).toString();
+        if (m_row < 0 && m_column >= 0)
             return m_view->model()->headerData(m_column, Qt::Horizontal).toString();
-        return index().data(Qt::DisplayRole).toString();
+        if (m_row >= 0)
+            return m_view->model()->headerData(m_row, Qt::Vertical).toString();
+        return {};
     }
 
     void setText(QAccessible::Text, const QString&) override {}
@@ -161,19 +179,24 @@ public:
     {
         if (!isValid())
             return {};
-        if (isHeader()) {
-            const QHeaderView* header = shownHeader(*m_view);
-            return QRect(header->sectionViewportPosition(m_column), 0,
-                         header->sectionSize(m_column), header->height())
-                .translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
-        }
-        return m_view->visualRect(index()).translated(
-            m_view->viewport()->mapToGlobal(QPoint(0, 0)));
+        if (!isHeader())
+            return onScreen(*m_view->viewport(), m_view->visualRect(index()));
+        const QHeaderView& top = *gridOf(*m_view)->horizontalHeader();
+        const QHeaderView& side = *gridOf(*m_view)->verticalHeader();
+        if (m_row < 0 && m_column >= 0)
+            return onScreen(*top.viewport(), QRect(top.sectionViewportPosition(m_column), 0,
+                                                   top.sectionSize(m_column), top.height()));
+        if (m_row >= 0)
+            return onScreen(*side.viewport(), QRect(0, side.sectionViewportPosition(m_row),
+                                                    side.width(), side.sectionSize(m_row)));
+        return onScreen(*m_view, QRect(side.x(), top.y(), side.width(), top.height()));
     }
 
     QAccessible::Role role() const override
     {
-        return isHeader() ? QAccessible::ColumnHeader : m_role;
+        if (!isHeader())
+            return m_role;
+        return m_row >= 0 ? QAccessible::RowHeader : QAccessible::ColumnHeader;
     }
 
     QAccessible::State state() const override
@@ -183,9 +206,8 @@ public:
             state.invalid = true;
             return state;
         }
-        const QWidget* area = isHeader() ? shownHeader(*m_view)->viewport() : m_view->viewport();
-        const QRect shown(area->mapToGlobal(QPoint(0, 0)), area->size());
-        state.invisible = !m_view->isVisible() || !shown.intersects(rect());
+        const QWidget& area = shownArea();
+        state.invisible = !area.isVisible() || !onScreen(area, area.rect()).intersects(rect());
         state.disabled = !m_view->isEnabled();
         if (!isHeader()) {
             state.selectable = m_view->selectionMode() != QAbstractItemView::NoSelection
@@ -227,15 +249,16 @@ public:
             && m_view->selectionModel()->isSelected(index());
     }
 
+    // The headers a reader is told of are the shown ones.
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        QAccessibleInterface* view = parent();
-        if (!isValid() || shownHeader(*m_view) == nullptr || view == nullptr)
-            return {};
-        return {view->child(m_column)};
+        return headerCell(Qt::Horizontal, -1, m_column);
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        return headerCell(Qt::Vertical, m_row, -1);
     }
 
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_column; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
@@ -245,11 +268,31 @@ public:
     const QAbstractItemView* view() const { return m_view.data(); }
 
 private:
-    bool isHeader() const { return m_row < 0; }
-    int columns() const { return m_view->model()->columnCount(m_view->rootIndex()); }
+    bool isHeader() const { return m_row < 0 || m_column < 0; }
+
     QModelIndex index() const
     {
         return m_view->model()->index(m_row, m_column, m_view->rootIndex());
+    }
+
+    // The widget the cell is drawn in; the corner is part of the header column.
+    const QWidget& shownArea() const
+    {
+        if (!isHeader())
+            return *m_view->viewport();
+        const QTableView& grid = *gridOf(*m_view);
+        return m_row < 0 && m_column >= 0 ? *grid.horizontalHeader() : *grid.verticalHeader();
+    }
+
+    QList<QAccessibleInterface*> headerCell(Qt::Orientation side, int row, int column) const
+    {
+        const QTableView* grid = m_view.isNull() ? nullptr : gridOf(*m_view);
+        QAccessibleInterface* view = parent();
+        if (grid == nullptr || view == nullptr || isHeader()
+            || (side == Qt::Horizontal ? grid->horizontalHeader() : grid->verticalHeader())
+                   ->isHidden())
+            return {};
+        return {view->child(childIndex(*m_view, row, column))};
     }
 
     QPointer<QAbstractItemView> m_view;
@@ -259,9 +302,7 @@ private:
 };
 
 // The hiring grid and the card's picker as a reader finds them: a table of pressable cells,
-// under the grid's column headers. The children are laid out as Qt's own item views count
-// them when they report the current cell: the header row first, then the rows, column by
-// column. A grid with row headers shown is not laid out so.
+// in the grid under its headers.
 class AccessibleItemView final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     AccessibleItemView(QAbstractItemView* view, QAccessible::Role role, QAccessible::Role cellRole)
@@ -282,13 +323,17 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return (headerRows() + rowCount()) * columnCount(); }
+    int childCount() const override
+    {
+        return (rowCount() + headers()) * (columnCount() + headers());
+    }
 
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return cell(index / columnCount() - headerRows(), index % columnCount());
+        const int columns = columnCount() + headers();
+        return cell(index / columns - headers(), index % columns - headers());
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -296,17 +341,24 @@ public:
         const auto* cell = dynamic_cast<const AccessibleCell*>(child);
         if (cell == nullptr || cell->view() != &view() || !cell->isValid())
             return -1;
-        return (cell->rowIndex() + headerRows()) * columnCount() + cell->columnIndex();
+        return childIndex(view(), cell->rowIndex(), cell->columnIndex());
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint global(x, y);
-        if (const QHeaderView* header = shownHeader(view())) {
-            const QPoint at = header->viewport()->mapFromGlobal(global);
-            if (header->viewport()->rect().contains(at)) {
-                const int column = header->logicalIndexAt(at);
+        if (const QTableView* grid = gridOf(view())) {
+            const QHeaderView* top = grid->horizontalHeader();
+            const QPoint onTop = top->mapFromGlobal(global);
+            if (top->isVisible() && top->rect().contains(onTop)) {
+                const int column = top->logicalIndexAt(onTop);
                 return column >= 0 ? cell(-1, column) : nullptr;
+            }
+            const QHeaderView* side = grid->verticalHeader();
+            const QPoint onSide = side->mapFromGlobal(global);
+            if (side->isVisible() && side->rect().contains(onSide)) {
+                const int row = side->logicalIndexAt(onSide);
+                return row >= 0 ? cell(row, -1) : nullptr;
             }
         }
         const QPoint at = view().viewport()->mapFromGlobal(global);
@@ -346,7 +398,10 @@ public:
     {
         return view().model()->headerData(column, Qt::Horizontal).toString();
     }
-    QString rowDescription(int) const override { return {}; }
+    QString rowDescription(int row) const override
+    {
+        return view().model()->headerData(row, Qt::Vertical).toString();
+    }
 
     int columnCount() const override
     {
@@ -376,7 +431,7 @@ public:
 
 private:
     QAbstractItemView& view() const { return *static_cast<QAbstractItemView*>(widget()); }
-    int headerRows() const { return shownHeader(view()) != nullptr ? 1 : 0; }
+    int headers() const { return gridOf(view()) != nullptr ? 1 : 0; }
 
     QModelIndexList selected() const
     {

@@ -16,8 +16,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -213,8 +216,7 @@ TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
     }
 }
 
-// The grid reads as a table of its cells under their column headers, laid out among the
-// table's children the way the grid counts them when it reports its current cell.
+// The grid reads as a table of its cells under their column headers.
 TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithTheCellUnderAPoint)
 {
     reach(Phase::Hiring);
@@ -227,7 +229,7 @@ TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithThe
     ASSERT_NE(reader->tableInterface(), nullptr);
     ASSERT_EQ(reader->tableInterface()->rowCount(), 69);
     ASSERT_EQ(reader->tableInterface()->columnCount(), 5);
-    ASSERT_EQ(reader->childCount(), 70 * 5);
+    ASSERT_EQ(reader->childCount(), 70 * 6) << "the header row and the header column count";
 
     for (int row = 0; row < 69; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -236,7 +238,7 @@ TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithThe
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->role(), QAccessible::Cell);
             EXPECT_EQ(nameOf(cell), table->item(row, column)->text());
-            const int index = (row + 1) * 5 + column;
+            const int index = (row + 1) * 6 + column + 1;
             EXPECT_EQ(reader->indexOfChild(cell), index);
             EXPECT_EQ(reader->child(index), cell);
             ASSERT_NE(cell->tableCellInterface(), nullptr);
@@ -245,6 +247,8 @@ TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithThe
             ASSERT_EQ(headers.size(), 1);
             EXPECT_EQ(headers[0]->role(), QAccessible::ColumnHeader);
             EXPECT_EQ(nameOf(headers[0]), table->horizontalHeaderItem(column)->text());
+            EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty())
+                << "the row headers are hidden";
         }
     }
 
@@ -255,6 +259,50 @@ TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithThe
     EXPECT_EQ(reader->childAt(onScreen.center().x(), onScreen.center().y()), gridCell(3, 1));
     EXPECT_FALSE(gridCell(3, 1)->state().invisible);
     EXPECT_TRUE(gridCell(68, 1)->state().invisible) << "the last row is scrolled out of sight";
+}
+
+// Qt's item views tell a reader of their current cell by its place among the view's children:
+// a grid and a list keep their cells in the places Qt's own tables give them, with the grid's
+// row headers hidden, as on the hiring window, or shown.
+TEST_F(AccessibilityTest, gridAndListCellsSitAmongTheirViewsChildrenWhereQtsOwnTablesHaveThem)
+{
+    constexpr int kRows = 4;
+    constexpr int kColumns = 3;
+    QStandardItemModel model(kRows, kColumns);
+    for (bool rowHeaders : {false, true}) {
+        SCOPED_TRACE(rowHeaders ? "row headers shown" : "row headers hidden");
+        QTableView qtGrid;
+        qtGrid.setModel(&model);
+        QTableWidget grid(kRows, kColumns);
+        qtGrid.verticalHeader()->setHidden(!rowHeaders);
+        grid.verticalHeader()->setHidden(!rowHeaders);
+        QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(&qtGrid);
+        QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(&grid);
+        ASSERT_NE(theirs->tableInterface(), nullptr);
+        ASSERT_NE(ours->tableInterface(), nullptr);
+        ASSERT_EQ(ours->childCount(), theirs->childCount());
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                EXPECT_EQ(ours->indexOfChild(ours->tableInterface()->cellAt(row, column)),
+                          theirs->indexOfChild(theirs->tableInterface()->cellAt(row, column)))
+                    << "cell " << row << ", " << column;
+            }
+        }
+    }
+
+    QStringListModel entries({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QListView qtList;
+    qtList.setModel(&entries);
+    QListWidget list;
+    list.addItems(entries.stringList());
+    QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(&qtList);
+    QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_EQ(ours->childCount(), theirs->childCount());
+    for (int row = 0; row < entries.rowCount(); ++row) {
+        EXPECT_EQ(ours->indexOfChild(ours->tableInterface()->cellAt(row, 0)),
+                  theirs->indexOfChild(theirs->tableInterface()->cellAt(row, 0)))
+            << "entry " << row;
+    }
 }
 
 class GridPress : public AccessibilityTest, public ::testing::WithParamInterface<int> {};
