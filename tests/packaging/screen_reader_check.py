@@ -4,7 +4,8 @@
 screen_reader_check.py GAME: starts GAME on the X display and D-Bus session of the caller,
 reads the title window's texts, presses "Bring It On!" and expects the venue window to take
 the title window's place; presses the first venue, finds the hiring grid as a table, presses
-the name cell of its first row and expects that performer hired. Exits 0 when every check
+the name cell of its first row and expects that performer hired, and the reader told that
+the row's action cell has the focus. Exits 0 when every check
 holds.
 """
 import os
@@ -13,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CAPTION = "The Zarnow Forums Christmas Special"
 INTRO = ("Santa Folbert has but one thing on his Christmas list this year. He wants to see the "
@@ -37,6 +39,8 @@ def wait_for(find, seconds=20.0):
     """Polls find() until it returns something true, or gives up with None."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):  # hands out the events
+            pass
         try:
             found = find()
         except Exception:  # the tree changes under the reader while windows come and go
@@ -155,12 +159,19 @@ def main():
         check(bool(performer), f'the first row is a performer ("{performer}")')
         check(table.getAccessibleAt(0, 4).name == "Click To Hire",
               'the first row reads "Click To Hire"')
+        focused = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: focused.append((event.source.getRoleName(), event.source.name)),
+            "focus:")
         press(name_cell)
         hired = wait_for(lambda: table.getAccessibleAt(0, 4).name == "Click To Unbook")
         check(hired is not None, f'"{performer}" is hired: the row reads "Click To Unbook"')
         booked = wait_for(lambda: "1" in labels(hiring))
         check(booked is not None, "the Number Booked counter reads 1")
         check(table.getAccessibleAt(0, 0).name == performer, "the hired row stays in its place")
+        told = wait_for(lambda: [item for item in focused if item[0] == "table cell"])
+        check(told == [("table cell", "Click To Unbook")],
+              f"the reader is told the action cell of the row has the focus (told {told})")
     finally:
         game.terminate()
         try:
