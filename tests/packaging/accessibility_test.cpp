@@ -216,8 +216,9 @@ TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
     }
 }
 
-// The grid reads as a table of its cells under their column headers.
-TEST_F(AccessibilityTest, theGridReadsAsATableOfItsCellsUnderTheirHeadersWithTheCellUnderAPoint)
+// The grid reads as a table of its cells under their column headers; a point on screen finds
+// the cell drawn there, and a row scrolled out of sight reads as not showing.
+TEST_F(AccessibilityTest, theGridIsATableOfItsCellsUnderTheirHeadersFoundByTheirPlaceOnScreen)
 {
     reach(Phase::Hiring);
     QTableWidget* table = grid();
