@@ -41,7 +41,8 @@ QTableWidget* makeGrid(QWidget* window)
     header->setHighlightSections(false);
     header->setFont(arial(12, false));
     header->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: #000040; color: #FFFFFF; "
+        QStringLiteral("QHeaderView { background-color: #808080; } "
+                       "QHeaderView::section { background-color: #000040; color: #FFFFFF; "
                        "border: 1px solid #404060; padding-left: 2px; }"));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -50,6 +51,8 @@ QTableWidget* makeGrid(QWidget* window)
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Mouse only, like every control but the report: no focus frame or current-cell tint.
+    grid->setFocusPolicy(Qt::NoFocus);
     grid->setWordWrap(false);
     // The strip between the last column and the scroll bar, as a grid's empty ground.
     QPalette palette = grid->palette();
