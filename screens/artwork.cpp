@@ -1,7 +1,6 @@
 #include "artwork.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMap>
@@ -89,12 +88,18 @@ const QPixmap& backgroundPicture(Picture picture, qreal devicePixelRatio)
 
 QIcon gameIcon()
 {
-    // Read once: the program and each of the five windows ask for it.
+    // Made once, from the bare pixels drawn at build time: the program and each of the five
+    // windows ask for it, and no image decoder is needed.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const char* name : {":/art/icon-16.png", ":/art/icon-32.png", ":/art/icon-48.png"}) {
-            if (QFile::exists(QString::fromLatin1(name)))
-                sizes.addFile(QString::fromLatin1(name));
+        for (const int size : {16, 32, 48}) {
+            const QResource resource(QStringLiteral(":/art/icon-%1.argb32").arg(size));
+            const QByteArray pixels = resource.uncompressedData();
+            if (pixels.size() != qsizetype(size) * size * 4)
+                continue;
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+            sizes.addPixmap(QPixmap::fromImage(std::move(image)));
         }
         return sizes;
     }();
