@@ -1,6 +1,5 @@
 #include "artwork.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -274,18 +274,25 @@ TEST_P(PictureTest, atRatioTwoHasMoreDetailThanTheOneTimesPictureUpscaled)
     EXPECT_LT(meanDifference(sharp, reference) * 3, meanDifference(upscaled, reference));
 }
 
-// Best of three runs, in milliseconds, so that a busy moment does not count.
+// Best of three runs, in milliseconds of this thread's own processor time, so that neither a
+// busy moment nor other programs sharing the machine count.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 template <typename Work>
 double bestOfThreeMs(Work work)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
+    double best = std::numeric_limits<double>::max();
     for (int round = 0; round < 3; ++round) {
-        QElapsedTimer clock;
-        clock.start();
+        const double start = threadMs();
         work();
-        best = std::min(best, clock.nsecsElapsed());
+        best = std::min(best, threadMs() - start);
     }
-    return best / 1e6;
+    return best;
 }
 
 // Drawing the title SVG takes about 30 ms at 1x and 60 ms at 2x, two to four frames; the
