@@ -61,6 +61,9 @@ Form4::Form4(ScreenFlow& flow)
     m_picker->setGeometry(120, 96, 553, 401);
     m_picker->setSelectionMode(QAbstractItemView::SingleSelection);
     m_picker->setFont(arial(16));
+    m_picker->setFocusPolicy(Qt::NoFocus);
+    // A little air around each entry, so the first one does not touch the list's edge.
+    m_picker->setSpacing(2);
     QPalette palette = m_picker->palette();
     palette.setColor(QPalette::Base, kNavy);
     palette.setColor(QPalette::Text, kWhite);
