@@ -107,6 +107,7 @@ Form3::Form3(ScreenFlow& flow)
     m_sortKey = new QComboBox(this);
     m_sortKey->setObjectName(QStringLiteral("Combo1"));
     m_sortKey->setGeometry(624, 160, 97, 21);
+    m_sortKey->setFocusPolicy(Qt::NoFocus); // chosen with the mouse, like every other control
     for (std::string_view key : kSortKeyNames)
         m_sortKey->addItem(qtext(key));
 
