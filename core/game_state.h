@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zf {
@@ -25,7 +26,7 @@ struct GameState {
     int runInMatch = 0; // 1..6 once a show ran
     ShowFigures figures;
     ShowReport report;
-    std::vector<std::string> matchtypes;
+    std::vector<std::string_view> matchtypes; // texts that outlive the game, as kMatchTypes'
     std::string matchTypeText;
     std::vector<std::string> runins = defaultRunIns();
     std::string verdictText;

@@ -144,6 +144,37 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
     return text;
 }
 
+void fillInStory(std::string& out, std::string_view story, std::string_view winner,
+                 std::string_view loser)
+{
+    out.clear();
+    // In one pass while every '<' of the story opens a placeholder and the winner's name holds
+    // none: then the first pass of the two could not have made a "<loser>" of its own.
+    if (winner.find('<') == std::string_view::npos) {
+        std::size_t from = 0;
+        for (std::size_t at = story.find('<'); at != std::string_view::npos;
+             at = story.find('<', from)) {
+            out += story.substr(from, at - from);
+            const std::string_view rest = story.substr(at);
+            if (rest.starts_with(kWinner)) {
+                out += winner;
+                from = at + kWinner.size();
+            } else if (rest.starts_with(kLoser)) {
+                out += loser;
+                from = at + kLoser.size();
+            } else {
+                from = std::string_view::npos;
+                break;
+            }
+        }
+        if (from != std::string_view::npos) {
+            out += story.substr(from);
+            return;
+        }
+    }
+    out = replaceAll(replaceAll(std::string(story), kWinner, winner), kLoser, loser);
+}
+
 AttendanceBand attendanceBand(double drawpower)
 {
     for (std::size_t i = 0; i < kBandEdges.size(); ++i) {
@@ -254,10 +285,9 @@ void creatematchtype(GameState& game, RandomSource& random)
     const int count = static_cast<int>(game.matchtypes.size());
     const auto k = static_cast<std::size_t>(drawInt(random, count, 0));
     // The pool's texts all differ, so the drawn one is the only entry with its text.
-    const std::string text = std::move(game.matchtypes[k]);
+    const std::string_view text = game.matchtypes[k];
     game.matchtypes.erase(game.matchtypes.begin() + static_cast<std::ptrdiff_t>(k));
-    game.matchTypeText = replaceAll(replaceAll(text, kWinner, game.figures.winner), kLoser,
-                                    game.figures.loser);
+    fillInStory(game.matchTypeText, text, game.figures.winner, game.figures.loser);
 }
 
 void addRunIn(GameState& game, int n, RandomSource& random)

@@ -52,6 +52,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   "<winner><winner>!"},
                       ReplaceCase{"a<run-in>b<run-in>", "<run-in>", "", "ab"}));
 
+struct StoryFillCase {
+    std::string story;
+    std::string winner;
+    std::string loser;
+    std::string result;
+};
+
+void PrintTo(const StoryFillCase& c, std::ostream* os) { *os << '"' << c.story << '"'; }
+
+class StoryFill : public ::testing::TestWithParam<StoryFillCase> {};
+
+// The winner first, then the loser in what that left: names holding '<' or a stray '<' in the
+// story show the order.
+TEST_P(StoryFill, givesWhatReplacingTheWinnerAndThenTheLoserGives)
+{
+    const StoryFillCase& c = GetParam();
+    std::string out = "an earlier story";
+    fillInStory(out, c.story, c.winner, c.loser);
+    EXPECT_EQ(out, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoryFill,
+    ::testing::Values(
+        StoryFillCase{"<winner> beat <loser>. <winner>'s win", "Gus", "Tavo",
+                      "Gus beat Tavo. Gus's win"},
+        StoryFillCase{"a < b: <winner> beat <loser>", "Gus", "Tavo", "a < b: Gus beat Tavo"},
+        StoryFillCase{"<winner> beat <loser>", "a<loser>b", "Tavo", "aTavob beat Tavo"},
+        StoryFillCase{"<lo<winner> and <loser>", "ser>", "Tavo", "Tavo and Tavo"},
+        StoryFillCase{"<loser> lost to <winner>", "Gus", "<winner>", "<winner> lost to Gus"},
+        StoryFillCase{"<winner> beat <loser>", "< Click To Book >", "Tavo",
+                      "< Click To Book > beat Tavo"},
+        StoryFillCase{"no names", "Gus", "Tavo", "no names"}));
+
 TEST(StoryTexts, allDifferAndEachStartsWithTheWinnerAndNamesTheLoser)
 {
     const std::set<std::string_view> distinct(kMatchTypes.begin(), kMatchTypes.end());
@@ -112,7 +146,7 @@ TEST_P(Story, theDrawnTextIsFilledInAndLeavesThePool)
     creatematchtype(game, random);
 
     EXPECT_EQ(game.matchTypeText, c.sentence);
-    std::vector<std::string> rest(kMatchTypes.begin(), kMatchTypes.end());
+    std::vector<std::string_view> rest(kMatchTypes.begin(), kMatchTypes.end());
     rest.erase(rest.begin() + c.k);
     EXPECT_EQ(game.matchtypes, rest);
     EXPECT_EQ(random.remaining(), 0u);

@@ -117,7 +117,7 @@ TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
         ASSERT_EQ(at + 2, lines.size());
         EXPECT_TRUE(lines[at].starts_with("Show Rating: "));
 
-        std::vector<std::string> rest;
+        std::vector<std::string_view> rest;
         for (std::size_t t = 0; t < kMatchTypes.size(); ++t) {
             if (!stories.contains(t))
                 rest.emplace_back(kMatchTypes[t]);
