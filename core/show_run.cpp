@@ -58,7 +58,7 @@ constexpr std::string_view kWinner = "<winner>";
 constexpr std::string_view kLoser = "<loser>";
 constexpr std::string_view kRunIn = "<run-in>";
 
-// The roster entries named a or b, each counted once: what a walk through the whole roster
+// The roster entries of two slots, each counted once: what a walk through the whole roster
 // comparing every name with both would find, since the roster's names are unique.
 struct Pair {
     std::array<int, 2> index{};
@@ -67,16 +67,52 @@ struct Pair {
     const int* end() const { return index.data() + count; }
 };
 
-Pair performersOf(const Roster& roster, std::string_view a, std::string_view b)
+Pair performersOf(int ia, int ib)
 {
     Pair found;
-    const int ia = roster.indexOf(a);
-    const int ib = roster.indexOf(b);
     if (ia >= 0)
         found.index[found.count++] = ia;
     if (ib >= 0 && ib != ia)
         found.index[found.count++] = ib;
     return found;
+}
+
+// Roster index of the performer in each slot, -1 where none: entry 2 (n - 1) is side A of
+// match n, the next side B.
+using Cast = std::array<int, kSlotCount>;
+
+std::size_t castEntry(int n, Side side)
+{
+    return static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0));
+}
+
+// Roster::indexOf of every slot's name, looked up among the hired rows first, as the card
+// books only hired performers. A row's index counts only where the roster holds the row's name
+// there, which, the names being unique, is where indexOf would find it.
+Cast castOf(const GameState& game)
+{
+    std::array<const HireRow*, kShowSize> hired{};
+    std::size_t count = 0;
+    for (const HireRow& row : game.ledger.rows) {
+        if (row.hired && count < hired.size())
+            hired[count++] = &row;
+    }
+    Cast cast{};
+    for (int n = 1; n <= kMatchCount; ++n) {
+        for (Side side : {Side::A, Side::B}) {
+            const CardSlot& name = game.card.slot(n, side);
+            int found = -1;
+            for (std::size_t i = 0; i < count && found < 0; ++i) {
+                if (hired[i]->name == name)
+                    found = hired[i]->performer;
+            }
+            const auto at = static_cast<std::size_t>(found);
+            if (found < 0 || at >= game.roster.names.size() || game.roster.names[at] != name)
+                found = game.roster.indexOf(name);
+            cast[castEntry(n, side)] = found;
+        }
+    }
+    return cast;
 }
 
 int drawInt(RandomSource& random, int n, int k)
@@ -213,7 +249,9 @@ std::string_view verdictFor(double showrating)
     return kVerdicts.back().text;
 }
 
-void computeAttendance(GameState& game, RandomSource& random)
+namespace {
+
+void computeAttendanceOf(GameState& game, RandomSource& random, const Cast& cast)
 {
     ShowFigures& f = game.figures;
     int drawSum = 0;
@@ -229,7 +267,8 @@ void computeAttendance(GameState& game, RandomSource& random)
 
     int mainDraw = 0;
     int mainAbility = 0;
-    for (int i : performersOf(game.roster, game.card.m7a, game.card.m7b)) {
+    for (int i : performersOf(cast[castEntry(kMatchCount, Side::A)],
+                              cast[castEntry(kMatchCount, Side::B)])) {
         mainDraw += game.roster.drawval[static_cast<std::size_t>(i)];
         mainAbility += game.roster.ability[static_cast<std::size_t>(i)];
     }
@@ -247,19 +286,25 @@ void computeAttendance(GameState& game, RandomSource& random)
         game.report << " (Sell-Out)";
 }
 
-void refillMatchTypes(GameState& game)
+void titleReactionOf(GameState& game, int champion)
 {
-    game.matchtypes.assign(kMatchTypes.begin(), kMatchTypes.end());
+    ShowFigures& f = game.figures;
+    const TitleReactionRow& row =
+        titleReactionFor(game.roster.drawval.at(static_cast<std::size_t>(champion)));
+    f.titlewinner = row.bonus;
+    game.report << row.opening << f.winner << row.closing;
 }
 
-void resolveMatch(GameState& game, int n, RandomSource& random)
+void resolveMatchOf(GameState& game, int n, RandomSource& random, const Cast& cast)
 {
     ShowFigures& f = game.figures;
     const CardSlot& a = game.card.slot(n, Side::A);
     const CardSlot& b = game.card.slot(n, Side::B);
+    const int ia = cast[castEntry(n, Side::A)];
+    const int ib = cast[castEntry(n, Side::B)];
 
     int abilities = 0;
-    for (int i : performersOf(game.roster, a, b))
+    for (int i : performersOf(ia, ib))
         abilities += game.roster.ability[static_cast<std::size_t>(i)];
     f.matchability = abilities / 2;
 
@@ -275,9 +320,26 @@ void resolveMatch(GameState& game, int n, RandomSource& random)
     creatematchtype(game, random);
     game.report << game.matchTypeText;
     if (n == kMatchCount)
-        titleReaction(game);
+        titleReactionOf(game, sideAWins ? ia : ib);
     if (n == game.runInMatch)
         addRunIn(game, n, random);
+}
+
+} // namespace
+
+void computeAttendance(GameState& game, RandomSource& random)
+{
+    computeAttendanceOf(game, random, castOf(game));
+}
+
+void refillMatchTypes(GameState& game)
+{
+    game.matchtypes.assign(kMatchTypes.begin(), kMatchTypes.end());
+}
+
+void resolveMatch(GameState& game, int n, RandomSource& random)
+{
+    resolveMatchOf(game, n, random, castOf(game));
 }
 
 void creatematchtype(GameState& game, RandomSource& random)
@@ -312,12 +374,7 @@ void addRunIn(GameState& game, int n, RandomSource& random)
 
 void titleReaction(GameState& game)
 {
-    ShowFigures& f = game.figures;
-    const int champion = game.roster.indexOf(f.winner);
-    const TitleReactionRow& row =
-        titleReactionFor(game.roster.drawval.at(static_cast<std::size_t>(champion)));
-    f.titlewinner = row.bonus;
-    game.report << row.opening << f.winner << row.closing;
+    titleReactionOf(game, game.roster.indexOf(game.figures.winner));
 }
 
 void rateShow(GameState& game)
@@ -342,11 +399,12 @@ void runShow(GameState& game, RandomSource& random)
     game.report.clear();
     game.report << "ZARNOW FORUMS CHRISTMAS SHOW" << kCrLf << "Sunday, 25th December 2005"
                 << kCrLf << "Live From " << game.venue->venuename << kCrLf << "Attendence: ";
-    computeAttendance(game, random);
+    const Cast cast = castOf(game);
+    computeAttendanceOf(game, random, cast);
     refillMatchTypes(game);
     for (int n = 1; n <= kMatchCount; ++n) {
         game.report << kCrLf << kCrLf << "MATCH " << n << kCrLf;
-        resolveMatch(game, n, random);
+        resolveMatchOf(game, n, random, cast);
         game.report << kCrLf << "(Match Quality = " << game.figures.matchability << "%)";
     }
     rateShow(game);
