@@ -44,7 +44,14 @@ double round15(double v)
     const double a = std::fabs(v);
     if (!(a >= 1e-8 && a < 1e15))
         return round15Reference(v);
-    const int k = 14 - static_cast<int>(std::floor(std::log10(a)));
+    int decade = 0; // a's power of ten, by the table for a >= 1
+    if (a >= 1) {
+        while (decade < 14 && kPowersOfTen[static_cast<std::size_t>(decade) + 1] <= a)
+            ++decade;
+    } else {
+        decade = static_cast<int>(std::floor(std::log10(a)));
+    }
+    const int k = 14 - decade;
     if (k < 0 || k >= static_cast<int>(kPowersOfTen.size()))
         return round15Reference(v);
     const double scale = kPowersOfTen[static_cast<std::size_t>(k)];

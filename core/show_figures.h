@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ struct ShowReport {
     }
     ShowReport& operator<<(int n)
     {
-        text += std::to_string(n);
+        char digits[16];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
         return *this;
     }
 };

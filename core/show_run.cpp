@@ -57,6 +57,8 @@ namespace {
 constexpr std::string_view kWinner = "<winner>";
 constexpr std::string_view kLoser = "<loser>";
 constexpr std::string_view kRunIn = "<run-in>";
+// Room for a whole report (1.6 to 2.1 KB on a full card), so that it grows in place.
+constexpr std::size_t kReportReserve = 4096;
 
 // The roster entries of two slots, each counted once: what a walk through the whole roster
 // comparing every name with both would find, since the roster's names are unique.
@@ -397,6 +399,7 @@ void runShow(GameState& game, RandomSource& random)
 {
     game.runInMatch = drawInt(random, 6, 1);
     game.report.clear();
+    game.report.text.reserve(kReportReserve);
     game.report << "ZARNOW FORUMS CHRISTMAS SHOW" << kCrLf << "Sunday, 25th December 2005"
                 << kCrLf << "Live From " << game.venue->venuename << kCrLf << "Attendence: ";
     const Cast cast = castOf(game);
