@@ -88,16 +88,18 @@ std::size_t castEntry(int n, Side side)
     return static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0));
 }
 
-// Roster::indexOf of every slot's name, looked up among the hired rows first, as the card
-// books only hired performers. A row's index counts only where the roster holds the row's name
-// there, which, the names being unique, is where indexOf would find it.
+// Roster::indexOf of every slot's name, looked up among the hired performers first, as the
+// card books only hired performers: the names being unique, the one whose roster name matches
+// is the one indexOf would find.
 Cast castOf(const GameState& game)
 {
-    std::array<const HireRow*, kShowSize> hired{};
+    const std::vector<std::string>& names = game.roster.names;
+    std::array<int, kShowSize> hired{};
     std::size_t count = 0;
     for (const HireRow& row : game.ledger.rows) {
-        if (row.hired && count < hired.size())
-            hired[count++] = &row;
+        const auto performer = static_cast<std::size_t>(row.performer);
+        if (row.hired && count < hired.size() && performer < names.size())
+            hired[count++] = row.performer;
     }
     Cast cast{};
     for (int n = 1; n <= kMatchCount; ++n) {
@@ -105,13 +107,12 @@ Cast castOf(const GameState& game)
             const CardSlot& name = game.card.slot(n, side);
             int found = -1;
             for (std::size_t i = 0; i < count && found < 0; ++i) {
-                if (hired[i]->name == name)
-                    found = hired[i]->performer;
+                if (names[static_cast<std::size_t>(hired[i])] == name) {
+                    found = hired[i];
+                    hired[i] = hired[--count]; // booked once, so no later slot is this one's
+                }
             }
-            const auto at = static_cast<std::size_t>(found);
-            if (found < 0 || at >= game.roster.names.size() || game.roster.names[at] != name)
-                found = game.roster.indexOf(name);
-            cast[castEntry(n, side)] = found;
+            cast[castEntry(n, side)] = found >= 0 ? found : game.roster.indexOf(name);
         }
     }
     return cast;
@@ -192,7 +193,7 @@ void fillInStory(std::string& out, std::string_view story, std::string_view winn
         std::size_t from = 0;
         for (std::size_t at = story.find('<'); at != std::string_view::npos;
              at = story.find('<', from)) {
-            out += story.substr(from, at - from);
+            out.append(story.data() + from, at - from);
             const std::string_view rest = story.substr(at);
             if (rest.starts_with(kWinner)) {
                 out += winner;
@@ -390,9 +391,9 @@ void rateShow(GameState& game)
     f.showrating = round15(f.showrating + attendanceBonus(f.attendance));
     if (f.showrating > 100)
         f.showrating = 100;
-    game.report << kCrLf << kCrLf << "Show Rating: "
-                << static_cast<int>(std::floor(f.showrating)) << "%" << kCrLf << kCrLf;
-    game.verdictText = std::string(verdictFor(f.showrating));
+    game.report << "\r\n\r\nShow Rating: " << static_cast<int>(std::floor(f.showrating))
+                << "%\r\n\r\n";
+    game.verdictText.assign(verdictFor(f.showrating));
 }
 
 void runShow(GameState& game, RandomSource& random)
@@ -400,15 +401,15 @@ void runShow(GameState& game, RandomSource& random)
     game.runInMatch = drawInt(random, 6, 1);
     game.report.clear();
     game.report.text.reserve(kReportReserve);
-    game.report << "ZARNOW FORUMS CHRISTMAS SHOW" << kCrLf << "Sunday, 25th December 2005"
-                << kCrLf << "Live From " << game.venue->venuename << kCrLf << "Attendence: ";
+    game.report << "ZARNOW FORUMS CHRISTMAS SHOW\r\nSunday, 25th December 2005\r\nLive From "
+                << game.venue->venuename << "\r\nAttendence: ";
     const Cast cast = castOf(game);
     computeAttendanceOf(game, random, cast);
     refillMatchTypes(game);
     for (int n = 1; n <= kMatchCount; ++n) {
-        game.report << kCrLf << kCrLf << "MATCH " << n << kCrLf;
+        game.report << "\r\n\r\nMATCH " << n << kCrLf;
         resolveMatchOf(game, n, random, cast);
-        game.report << kCrLf << "(Match Quality = " << game.figures.matchability << "%)";
+        game.report << "\r\n(Match Quality = " << game.figures.matchability << "%)";
     }
     rateShow(game);
 }
