@@ -1,6 +1,9 @@
 #include "show_run.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace zf {
 
@@ -183,6 +186,67 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
     return text;
 }
 
+namespace {
+
+// Where the placeholders of a story sit, in order. Usable where every '<' of the story opens
+// one and there are no more than the table holds.
+struct StoryLayout {
+    std::array<std::uint16_t, 8> at{};
+    std::array<bool, 8> isWinner{}; // "<winner>" at at[i], else "<loser>"
+    std::size_t count = 0;
+    bool usable = true;
+};
+
+StoryLayout layoutOf(std::string_view story)
+{
+    StoryLayout layout;
+    for (std::size_t at = story.find('<'); at != std::string_view::npos;
+         at = story.find('<', at + 1)) {
+        const std::string_view rest = story.substr(at);
+        const bool winner = rest.starts_with(kWinner);
+        if ((!winner && !rest.starts_with(kLoser)) || layout.count == layout.at.size()
+            || at > UINT16_MAX) {
+            layout.usable = false;
+            break;
+        }
+        layout.at[layout.count] = static_cast<std::uint16_t>(at);
+        layout.isWinner[layout.count++] = winner;
+    }
+    return layout;
+}
+
+// The layout of one of the fixed stories, found once; nullptr for any other text. A fixed
+// story is known by where its text lies, looked up among the stories sorted by address.
+const StoryLayout* fixedLayoutOf(std::string_view story)
+{
+    struct Fixed {
+        std::array<StoryLayout, kMatchTypeCount> layouts;
+        std::array<std::size_t, kMatchTypeCount> byAddress; // story indices
+    };
+    static const Fixed fixed = [] {
+        Fixed all{};
+        for (std::size_t i = 0; i < kMatchTypeCount; ++i) {
+            all.layouts[i] = layoutOf(kMatchTypes[i]);
+            all.byAddress[i] = i;
+        }
+        std::sort(all.byAddress.begin(), all.byAddress.end(), [](std::size_t x, std::size_t y) {
+            return std::less<const char*>{}(kMatchTypes[x].data(), kMatchTypes[y].data());
+        });
+        return all;
+    }();
+    const auto at = std::lower_bound(fixed.byAddress.begin(), fixed.byAddress.end(),
+                                     story.data(), [](std::size_t i, const char* data) {
+                                         return std::less<const char*>{}(kMatchTypes[i].data(),
+                                                                         data);
+                                     });
+    if (at == fixed.byAddress.end() || kMatchTypes[*at].data() != story.data()
+        || kMatchTypes[*at].size() != story.size())
+        return nullptr;
+    return &fixed.layouts[*at];
+}
+
+} // namespace
+
 void fillInStory(std::string& out, std::string_view story, std::string_view winner,
                  std::string_view loser)
 {
@@ -190,24 +254,16 @@ void fillInStory(std::string& out, std::string_view story, std::string_view winn
     // In one pass while every '<' of the story opens a placeholder and the winner's name holds
     // none: then the first pass of the two could not have made a "<loser>" of its own.
     if (winner.find('<') == std::string_view::npos) {
-        std::size_t from = 0;
-        for (std::size_t at = story.find('<'); at != std::string_view::npos;
-             at = story.find('<', from)) {
-            out.append(story.data() + from, at - from);
-            const std::string_view rest = story.substr(at);
-            if (rest.starts_with(kWinner)) {
-                out += winner;
-                from = at + kWinner.size();
-            } else if (rest.starts_with(kLoser)) {
-                out += loser;
-                from = at + kLoser.size();
-            } else {
-                from = std::string_view::npos;
-                break;
+        const StoryLayout* fixed = fixedLayoutOf(story);
+        const StoryLayout& layout = fixed != nullptr ? *fixed : layoutOf(story);
+        if (layout.usable) {
+            std::size_t from = 0;
+            for (std::size_t i = 0; i < layout.count; ++i) {
+                out.append(story.data() + from, layout.at[i] - from);
+                out += layout.isWinner[i] ? winner : loser;
+                from = layout.at[i] + (layout.isWinner[i] ? kWinner : kLoser).size();
             }
-        }
-        if (from != std::string_view::npos) {
-            out += story.substr(from);
+            out.append(story.data() + from, story.size() - from);
             return;
         }
     }
