@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace zf {
@@ -56,8 +57,10 @@ double round15(double v)
         return round15Reference(v);
     const double scale = kPowersOfTen[static_cast<std::size_t>(k)];
     const double p = a * scale;
-    const double whole = std::floor(p);
-    if (!(p > 1e14 && p < 1e15) || p - whole == 0.5)
+    if (!(p > 1e14 && p < 1e15))
+        return round15Reference(v);
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(p)); // p's floor
+    if (p - whole == 0.5)
         return round15Reference(v);
     const double n = p - whole > 0.5 ? whole + 1 : whole;
     return std::copysign(n / scale, v);
