@@ -1,9 +1,7 @@
 #include "show_run.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 namespace zf {
 
@@ -216,33 +214,20 @@ StoryLayout layoutOf(std::string_view story)
 }
 
 // The layout of one of the fixed stories, found once; nullptr for any other text. A fixed
-// story is known by where its text lies, looked up among the stories sorted by address.
+// story is known by where its text lies: the pool holds views of the fixed texts themselves.
 const StoryLayout* fixedLayoutOf(std::string_view story)
 {
-    struct Fixed {
-        std::array<StoryLayout, kMatchTypeCount> layouts;
-        std::array<std::size_t, kMatchTypeCount> byAddress; // story indices
-    };
-    static const Fixed fixed = [] {
-        Fixed all{};
-        for (std::size_t i = 0; i < kMatchTypeCount; ++i) {
-            all.layouts[i] = layoutOf(kMatchTypes[i]);
-            all.byAddress[i] = i;
-        }
-        std::sort(all.byAddress.begin(), all.byAddress.end(), [](std::size_t x, std::size_t y) {
-            return std::less<const char*>{}(kMatchTypes[x].data(), kMatchTypes[y].data());
-        });
+    static const std::array<StoryLayout, kMatchTypeCount> layouts = [] {
+        std::array<StoryLayout, kMatchTypeCount> all{};
+        for (std::size_t i = 0; i < kMatchTypeCount; ++i)
+            all[i] = layoutOf(kMatchTypes[i]);
         return all;
     }();
-    const auto at = std::lower_bound(fixed.byAddress.begin(), fixed.byAddress.end(),
-                                     story.data(), [](std::size_t i, const char* data) {
-                                         return std::less<const char*>{}(kMatchTypes[i].data(),
-                                                                         data);
-                                     });
-    if (at == fixed.byAddress.end() || kMatchTypes[*at].data() != story.data()
-        || kMatchTypes[*at].size() != story.size())
-        return nullptr;
-    return &fixed.layouts[*at];
+    for (std::size_t i = 0; i < kMatchTypeCount; ++i) {
+        if (kMatchTypes[i].data() == story.data() && kMatchTypes[i].size() == story.size())
+            return &layouts[i];
+    }
+    return nullptr;
 }
 
 } // namespace
