@@ -2,11 +2,17 @@
 
 #include "screens_fixture.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+
+#include <memory>
 
 namespace zf::test {
 namespace {
@@ -50,6 +56,41 @@ TEST_F(ResultsTest, theBoxShowsTheWholeReportFromItsFirstLineAndScrollsToItsLast
     bar->setValue(bar->maximum());
     EXPECT_TRUE(lineAt(false).isEmpty() || lineAt(false).startsWith("Show Rating: "))
         << "the box ends at \"" << qPrintable(lineAt(false)) << "\"";
+}
+
+TEST_F(ResultsTest, selectAllAndCopyGiveThePlayerTheWholeReportToPaste)
+{
+    const QString expected = shownAs(game.report.text);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << "by the keys";
+
+    // The same through the box's own right-click menu.
+    QGuiApplication::clipboard()->clear();
+    box()->moveCursor(QTextCursor::Start);
+    std::unique_ptr<QMenu> menu(box()->createStandardContextMenu());
+    QAction* selectAll = nullptr;
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == "select-all")
+            selectAll = action;
+        else if (action->objectName() == "edit-copy")
+            copy = action;
+    }
+    ASSERT_NE(selectAll, nullptr);
+    ASSERT_NE(copy, nullptr);
+    selectAll->trigger();
+    menu.reset(box()->createStandardContextMenu()); // the menu of a box with a selection
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == "edit-copy")
+            copy = action;
+    }
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << "by the menu";
+    EXPECT_FALSE(expected.contains(QChar('\r')));
 }
 
 TEST_F(ResultsTest, typingIntoTheReportChangesNothing)
