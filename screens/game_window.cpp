@@ -32,14 +32,6 @@ void GameWindow::prepareToShow(Phase)
     redraw();
 }
 
-void GameWindow::hideAndRelease()
-{
-    const QPoint where = pos();
-    hide();
-    destroy(true, true);
-    move(where);
-}
-
 void GameWindow::moved()
 {
     m_flow.showPhase(m_flow.game().phase);

@@ -22,10 +22,6 @@ public:
     // Called by the screen flow just before the window is shown for a move from the window
     // of phase `from`; the default redraws.
     virtual void prepareToShow(Phase from);
-    // Hides the window and gives back what the window system holds for it (its surface and
-    // back buffer); the widgets and their contents stay, and the next show() makes a new
-    // surface where the window was.
-    void hideAndRelease();
 
 protected:
     ScreenFlow& flow() const { return m_flow; }

@@ -71,7 +71,7 @@ void ScreenFlow::showPhase(Phase newPhase)
     next.raise();
     next.activateWindow();
     if (GameWindow* previous = window(old); previous && previous != &next)
-        previous->hideAndRelease();
+        previous->hide();
     m_shown = newPhase;
     m_started = true;
 }
