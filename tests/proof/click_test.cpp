@@ -27,16 +27,12 @@
 #include <memory>
 #include <sstream>
 
-#ifndef ZF_PROOF_SCALE
-#define ZF_PROOF_SCALE 1
-#endif
-
 namespace zf::proof {
 namespace {
 
 constexpr int kShards = 4;
 // Together the shards make at least 20,000 clicks.
-constexpr int kClicksPerShard = 5'000 / ZF_PROOF_SCALE;
+constexpr int kClicksPerShard = 5'000;
 
 constexpr std::array<Phase, 5> kPhases = {Phase::Title, Phase::VenueChoice, Phase::Hiring,
                                           Phase::Card, Phase::Results};

@@ -15,17 +15,13 @@
 #include <iostream>
 #include <string>
 
-#ifndef ZF_PROOF_SCALE
-#define ZF_PROOF_SCALE 1
-#endif
-
 namespace zf::proof {
 namespace {
 
 constexpr int kShards = 8;
 // Together the shards make at least 10,000 play-throughs and 1,000,000 moves.
-constexpr long kMovesPerShard = 125'000 / ZF_PROOF_SCALE;
-constexpr long kPlayThroughsPerShard = 1'250 / ZF_PROOF_SCALE;
+constexpr long kMovesPerShard = 125'000;
+constexpr long kPlayThroughsPerShard = 1'250;
 constexpr int kMaxMovesPerSession = 5'000;
 
 class RandomPlay : public ::testing::TestWithParam<int> {};
