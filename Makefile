@@ -1,24 +1,41 @@
 # A thin layer over the CMake presets. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build play check test sanitize bench screenshots package clean
+.PHONY: all play-deps package-deps test-deps play-build build play check test sanitize bench \
+        screenshots package reproducible clean
 
 all: build
 
-deps:
-	@tools/install-deps
+# What each goal installs: playing needs only the compiler, CMake, Qt and the font; the package
+# also dpkg-shlibdeps; the tests everything else (tools/install-deps says which).
+play-deps:
+	@tools/install-deps play
 
-build/default/CMakeCache.txt: | deps
+package-deps:
+	@tools/install-deps package
+
+test-deps:
+	@tools/install-deps test
+
+# The game alone, without tests or benchmarks, so that the play list is enough.
+build/play/CMakeCache.txt: | play-deps
+	@cmake --preset play >/dev/null
+
+build/default/CMakeCache.txt: | test-deps
 	@cmake --preset default >/dev/null
 
-build/sanitize/CMakeCache.txt: | deps
+build/sanitize/CMakeCache.txt: | test-deps
 	@cmake --preset sanitize >/dev/null
 
-build: deps build/default/CMakeCache.txt
-	@cmake --build --preset default -j $(JOBS)
+play-build: play-deps build/play/CMakeCache.txt
+	@cmake --build --preset play -j $(JOBS)
 
-play: build
-	@./build/default/app/christmas-special
+play: play-build
+	@./build/play/app/christmas-special
+
+# Everything with its tests and benchmarks.
+build: test-deps build/default/CMakeCache.txt
+	@cmake --build --preset default -j $(JOBS)
 
 # The everyday test run: every test of the optimised build.
 check: build
@@ -27,7 +44,7 @@ check: build
 # Everything CI runs: the optimised build's tests, then all of them again under the sanitizers.
 test: check sanitize
 
-sanitize: deps build/sanitize/CMakeCache.txt
+sanitize: test-deps build/sanitize/CMakeCache.txt
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
@@ -43,9 +60,13 @@ bench: build
 screenshots: build
 	@tools/screenshots build/default/app/christmas-special
 
-# The Debian package of the optimised build: build/default/christmas-special_<version>_<arch>.deb.
-package: build
-	@cd build/default && cpack
+# The Debian package of the game alone: build/play/christmas-special_<version>_<arch>.deb.
+package: package-deps play-build
+	@cd build/play && cpack
+
+# Builds the package twice from fresh clones of HEAD in two directories and compares them.
+reproducible: package-deps
+	@tools/reproducible-package
 
 clean:
 	@rm -rf build
