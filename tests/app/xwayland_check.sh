@@ -11,6 +11,7 @@ chmod 700 "$runtime"
 weston=
 pid=
 trap 'kill $pid $weston 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --no-config --socket=check \
   --xwayland --log="$runtime/weston.log" &
 weston=$!
