@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -284,8 +283,10 @@ private:
 
     static QString labelText(const QWidget& window, const char* name)
     {
-        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-        return label ? label->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+        // A plain label or a label-button: both show their text as the property "text".
+        const auto* label = window.findChild<QWidget*>(QString::fromLatin1(name));
+        return label ? label->property("text").toString()
+                     : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
     }
 
     std::string hiringShown(const QWidget& window) const
@@ -324,7 +325,7 @@ private:
                 const std::string code = slotCode(n, side);
                 if (labelText(window, ("m" + code).c_str()) != fromStd(card.slot(n, side)))
                     return "slot " + code + " shows another name than the card";
-                const auto* arrow = window.findChild<QLabel*>(QString::fromStdString("winner" + code));
+                const auto* arrow = window.findChild<QWidget*>(QString::fromStdString("winner" + code));
                 const bool marked = card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
                 if (!arrow || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
                     return "arrow winner" + code + " has the wrong colour";
