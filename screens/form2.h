@@ -14,14 +14,13 @@ namespace zf {
 class Form2 final : public GameWindow {
     Q_OBJECT
 public:
-    static constexpr Control heading{"Label1", {56, 40, 513, 33}, LabelStyle::Heading,
-                                     "Where will you hold this special Christmas show?"};
     static constexpr Control budget{"Label20", {216, 376, 209, 25}, LabelStyle::Value,
                                     "$85,000", Qt::AlignHCenter};
     // The window's captions are fixed texts, thousands separators included; the rules compute
     // with the venue table's plain numbers.
     static constexpr std::array<Control, 20> kTexts{{
-        heading,
+        {"Label1", {56, 40, 513, 33}, LabelStyle::Heading,
+         "Where will you hold this special Christmas show?"},
         {"Label5", {216, 160, 105, 25}, LabelStyle::FieldName, "Capacity", Qt::AlignHCenter},
         {"Label6", {336, 160, 105, 25}, LabelStyle::FieldName, "Hire Cost", Qt::AlignHCenter},
         {"Label10", {80, 192, 105, 25}, LabelStyle::Value, kVenues[0].venuename, Qt::AlignRight},

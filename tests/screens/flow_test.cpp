@@ -125,6 +125,31 @@ int linesRoom(const QWidget& label)
     return std::max(1, label.contentsRect().height() / label.fontMetrics().lineSpacing());
 }
 
+// The tables that the tests and tools/screenshots go by are the windows as built: every
+// control of a window's table is on that window once, where its row says, with its text.
+TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
+{
+    toResults();
+    const std::pair<Phase, std::vector<Control>> tables[] = {
+        {Phase::Title, Form1::controls()},   {Phase::VenueChoice, Form2::controls()},
+        {Phase::Hiring, Form3::controls()},  {Phase::Card, Form4::controls()},
+        {Phase::Results, Form5::controls()},
+    };
+    for (const auto& [phase, controls] : tables) {
+        const GameWindow& window = *flow->window(phase);
+        for (const Control& c : controls) {
+            SCOPED_TRACE(qPrintable(window.objectName() + "." + QString::fromLatin1(c.name)));
+            const auto found = window.findChildren<QWidget*>(QString::fromLatin1(c.name),
+                                                             Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(found.size(), 1);
+            EXPECT_EQ(found[0]->geometry(), c.rect);
+            if (!c.text.empty()) {
+                EXPECT_EQ(found[0]->property("text").toString(), qtext(c.text));
+            }
+        }
+    }
+}
+
 // Arial stands in as Liberation Sans, metric for metric; with any other font the fixed
 // layout overflows. Every fixed text must then sit inside its label, wrapped or not.
 TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
