@@ -105,6 +105,18 @@ protected:
         }
     }
 
+    // On the card, a reader's press on the first empty slot, which opens the picker.
+    QListWidget* openPicker()
+    {
+        reach(Phase::Card);
+        auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
+        if (picker != nullptr) {
+            press(button(QStringLiteral("< Click To Book >")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+        }
+        return picker;
+    }
+
     // Takes the game on to a phase by the rules' own moves and puts its window on screen.
     void reach(Phase phase)
     {
@@ -213,12 +225,8 @@ TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsAfterTheRead
 // The picker a slot's press opens lists the hired performers to the reader, entry by entry.
 TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
 {
-    reach(Phase::Card);
-    auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
-    ASSERT_NE(picker, nullptr);
-
-    press(button(QStringLiteral("< Click To Book >")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+    QListWidget* picker = openPicker();
+    ASSERT_TRUE(picker != nullptr && picker->isVisible());
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
     ASSERT_NE(list, nullptr);
@@ -378,11 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, PressUnderABox, ::testing::Bool(),
 // A press on a picker entry books it into the slot that opened the picker, as a click does.
 TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesThePicker)
 {
-    reach(Phase::Card);
-    auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
-    ASSERT_NE(picker, nullptr);
-    press(button(QStringLiteral("< Click To Book >")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+    QListWidget* picker = openPicker();
+    ASSERT_TRUE(picker != nullptr && picker->isVisible());
     ASSERT_EQ(game.card.bookwhich, "1a");
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
