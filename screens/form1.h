@@ -21,7 +21,7 @@ public:
                                        "Bring It On!"};
     static constexpr Control notUpToIt{"Label3", {400, 480, 281, 25}, LabelStyle::Button,
                                        "I'm Not Up To It"};
-    // Every control of the window, in the order they are made.
+    // Every control of the window; its labels are made in this order, a later one on top.
     static std::vector<Control> controls() { return {intro, bringItOn, notUpToIt}; }
 
     explicit Form1(ScreenFlow& flow);

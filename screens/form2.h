@@ -58,6 +58,7 @@ public:
     {
         return kZones.at(static_cast<std::size_t>(row - 1));
     }
+    // Every control of the window; its labels are made in this order, a later one on top.
     static std::vector<Control> controls();
 
     explicit Form2(ScreenFlow& flow);

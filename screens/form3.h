@@ -25,6 +25,7 @@ public:
     static constexpr Control go{"Label9", {728, 160, 49, 25}, LabelStyle::Button, "Go"};
     static constexpr Control ok{"Label2", {16, 488, 233, 25}, LabelStyle::Button, "OK"};
     static constexpr Control back{"Label3", {264, 488, 233, 25}, LabelStyle::Button, "Back"};
+    // Every control of the window; its labels are made in this order, a later one on top.
     static std::vector<Control> controls();
 
     explicit Form3(ScreenFlow& flow);

@@ -55,6 +55,7 @@ public:
     {
         return {row(n).clear, {600, row(n).y, 73, 17}, LabelStyle::SmallButton, "Clear"};
     }
+    // Every control of the window; its labels are made in this order, a later one on top.
     static std::vector<Control> controls();
 
     explicit Form4(ScreenFlow& flow);

@@ -22,6 +22,7 @@ public:
                                       "Try Again"};
     static constexpr Control quitter{"Label3", {400, 504, 281, 25}, LabelStyle::Button,
                                      "I'm A Quitter"};
+    // Every control of the window; its labels are made in this order, a later one on top.
     static std::vector<Control> controls()
     {
         return {{"Label52", {8, 16, 777, 33}, LabelStyle::Heading, "Results", Qt::AlignHCenter},

@@ -4,6 +4,7 @@
 #include <qdrawutil.h>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -107,6 +108,22 @@ void ClickLabel::paintEvent(QPaintEvent*)
     style()->drawItemText(&painter, contentsRect(),
                           static_cast<int>(m_alignment) | Qt::TextWordWrap, palette(),
                           isEnabled(), text(), foregroundRole());
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
 }
 
 void ClickLabel::timerEvent(QTimerEvent* event)

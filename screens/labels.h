@@ -9,7 +9,6 @@
 #include <string_view>
 
 class QFont;
-class QLabel;
 
 namespace zf {
 
@@ -49,11 +48,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The mouse is taken here rather than by QAbstractButton, which repaints the window's
+    // pending changes at once on every press and release, for a pressed look this label has not.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     Qt::Alignment m_alignment;
     bool m_sunken;
+    bool m_pressed = false;
 };
 
 inline constexpr int kClientWidth = 792;
