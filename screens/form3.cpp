@@ -1,12 +1,13 @@
 #include "form3.h"
 
+#include "accessibility.h"
 #include "game.h"
-#include "labels.h"
 #include "screen_flow.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace zf {
@@ -26,9 +27,9 @@ const char* actionText(bool hired)
 
 QTableWidget* makeGrid(QWidget* window)
 {
-    auto* grid = new QTableWidget(0, kColumns, window);
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setGeometry(16, 72, 481, 409);
+    auto* grid = new ReaderView<QTableWidget>(window);
+    grid->setColumnCount(kColumns);
+    place(*grid, Form3::grid);
     grid->setFont(arial(12, false));
     grid->setHorizontalHeaderLabels(
         {QStringLiteral("Name"), QStringLiteral("Draw"), QStringLiteral("Ability"),
@@ -50,7 +51,6 @@ QTableWidget* makeGrid(QWidget* window)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
     // Mouse only, like every control but the report: no focus frame or current-cell tint.
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setWordWrap(false);
@@ -67,7 +67,7 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     QTableWidgetItem* item = grid.item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // selectable by a reader
         if (column == 0)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid.setItem(row, column, item);
@@ -75,53 +75,49 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     return *item;
 }
 
-QLabel* counter(QWidget* window, const char* name, int y)
-{
-    return addLabel(window, name, QString(), {632, y, 49, 25}, LabelStyle::Value, Qt::AlignLeft);
-}
-
 } // namespace
+
+std::vector<Control> Form3::controls()
+{
+    return {
+        {"Label1", {24, 24, 545, 33}, LabelStyle::Heading,
+         "Which 14 people will you hire to be on this show?"},
+        grid,
+        {"Label5", {504, 72, 105, 25}, LabelStyle::FieldName, "Number Booked", Qt::AlignRight},
+        numbooked,
+        {"Label4", {504, 96, 105, 25}, LabelStyle::FieldName, "Costing", Qt::AlignRight},
+        {"Label7", {608, 96, 17, 25}, LabelStyle::Value, "$", Qt::AlignRight},
+        costing,
+        {"Label8", {504, 120, 105, 25}, LabelStyle::FieldName, "Money Left", Qt::AlignRight},
+        {"Label10", {608, 120, 17, 25}, LabelStyle::Value, "$", Qt::AlignRight},
+        moneyleft,
+        {"Label6", {504, 160, 105, 25}, LabelStyle::FieldName, "Sort By", Qt::AlignRight},
+        sortKey,
+        go,
+        ok,
+        back,
+    };
+}
 
 Form3::Form3(ScreenFlow& flow)
     : GameWindow(flow, Picture::Tree, "Form3")
 {
-    addLabel(this, "Label1", QStringLiteral("Which 14 people will you hire to be on this show?"),
-             {24, 24, 545, 33}, LabelStyle::Heading);
+    addControls(this, controls());
     m_grid = makeGrid(this);
-    addLabel(this, "Label5", QStringLiteral("Number Booked"), {504, 72, 105, 25},
-             LabelStyle::FieldName, Qt::AlignRight);
-    m_numbooked = counter(this, "numbooked", 72);
-    addLabel(this, "Label4", QStringLiteral("Costing"), {504, 96, 105, 25},
-             LabelStyle::FieldName, Qt::AlignRight);
-    addLabel(this, "Label7", QStringLiteral("$"), {608, 96, 17, 25}, LabelStyle::Value,
-             Qt::AlignRight);
-    m_costing = counter(this, "costing", 96);
-    addLabel(this, "Label8", QStringLiteral("Money Left"), {504, 120, 105, 25},
-             LabelStyle::FieldName, Qt::AlignRight);
-    addLabel(this, "Label10", QStringLiteral("$"), {608, 120, 17, 25}, LabelStyle::Value,
-             Qt::AlignRight);
-    m_moneyleft = counter(this, "moneyleft", 120);
-    addLabel(this, "Label6", QStringLiteral("Sort By"), {504, 160, 105, 25},
-             LabelStyle::FieldName, Qt::AlignRight);
+    m_numbooked = widgetOf<QLabel>(this, numbooked);
+    m_costing = widgetOf<QLabel>(this, costing);
+    m_moneyleft = widgetOf<QLabel>(this, moneyleft);
 
     m_sortKey = new QComboBox(this);
-    m_sortKey->setObjectName(QStringLiteral("Combo1"));
-    m_sortKey->setGeometry(624, 160, 97, 21);
+    place(*m_sortKey, sortKey);
     m_sortKey->setFocusPolicy(Qt::NoFocus); // chosen with the mouse, like every other control
     for (std::string_view key : kSortKeyNames)
         m_sortKey->addItem(qtext(key));
 
-    auto* go = addClickLabel(this, "Label9", QStringLiteral("Go"), {728, 160, 49, 25},
-                             LabelStyle::Button);
-    auto* ok = addClickLabel(this, "Label2", QStringLiteral("OK"), {16, 488, 233, 25},
-                             LabelStyle::Button);
-    auto* back = addClickLabel(this, "Label3", QStringLiteral("Back"), {264, 488, 233, 25},
-                               LabelStyle::Button);
-
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(go, &ClickLabel::clicked, this, &Form3::goClicked);
-    connect(ok, &ClickLabel::clicked, this, &Form3::okClicked);
-    connect(back, &ClickLabel::clicked, this, &Form3::backClicked);
+    connect(widgetOf(this, go), &ClickLabel::clicked, this, &Form3::goClicked);
+    connect(widgetOf(this, ok), &ClickLabel::clicked, this, &Form3::okClicked);
+    connect(widgetOf(this, back), &ClickLabel::clicked, this, &Form3::backClicked);
 }
 
 void Form3::redraw()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game_window.h"
+#include "labels.h"
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +17,17 @@ namespace zf {
 class Form3 final : public GameWindow {
     Q_OBJECT
 public:
+    static constexpr Control grid{"grid", {16, 72, 481, 409}, LabelStyle::Widget};
+    static constexpr Control numbooked{"numbooked", {632, 72, 49, 25}, LabelStyle::Value};
+    static constexpr Control costing{"costing", {632, 96, 49, 25}, LabelStyle::Value};
+    static constexpr Control moneyleft{"moneyleft", {632, 120, 49, 25}, LabelStyle::Value};
+    static constexpr Control sortKey{"Combo1", {624, 160, 97, 21}, LabelStyle::Widget};
+    static constexpr Control go{"Label9", {728, 160, 49, 25}, LabelStyle::Button, "Go"};
+    static constexpr Control ok{"Label2", {16, 488, 233, 25}, LabelStyle::Button, "OK"};
+    static constexpr Control back{"Label3", {264, 488, 233, 25}, LabelStyle::Button, "Back"};
+    // Every control of the window; its labels are made in this order, a later one on top.
+    static std::vector<Control> controls();
+
     explicit Form3(ScreenFlow& flow);
     void redraw() override;
     // Coming from the venues the table is a fresh one: the sort key goes back to "Name" and

@@ -1,9 +1,9 @@
 #include "form5.h"
 
 #include "game.h"
-#include "labels.h"
 #include "screen_flow.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -12,12 +12,13 @@ namespace zf {
 Form5::Form5(ScreenFlow& flow)
     : GameWindow(flow, Picture::Santa, "Form5")
 {
-    addLabel(this, "Label52", QStringLiteral("Results"), {8, 16, 777, 33}, LabelStyle::Heading,
-             Qt::AlignHCenter);
+    addControls(this, controls());
+    m_verdict = widgetOf<QLabel>(this, verdict);
+    connect(widgetOf(this, tryAgain), &ClickLabel::clicked, this, &Form5::tryAgainClicked);
+    connect(widgetOf(this, quitter), &ClickLabel::clicked, this, &Form5::quitterClicked);
 
     m_report = new QPlainTextEdit(this);
-    m_report->setObjectName(QStringLiteral("Text1"));
-    m_report->setGeometry(176, 56, 441, 281);
+    place(*m_report, report);
     m_report->setReadOnly(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -29,24 +30,15 @@ Form5::Form5(ScreenFlow& flow)
     palette.setColor(QPalette::Base, kNavy);
     palette.setColor(QPalette::Text, kWhite);
     m_report->setPalette(palette);
-
-    m_verdict = addLabel(this, "Label1", QString(), {312, 376, 305, 97}, LabelStyle::Story,
-                         Qt::AlignLeft, 12);
-    auto* again = addClickLabel(this, "Label2", QStringLiteral("Try Again"),
-                                {104, 504, 281, 25}, LabelStyle::Button);
-    auto* quit = addClickLabel(this, "Label3", QStringLiteral("I'm A Quitter"),
-                               {400, 504, 281, 25}, LabelStyle::Button);
-    connect(again, &ClickLabel::clicked, this, &Form5::tryAgainClicked);
-    connect(quit, &ClickLabel::clicked, this, &Form5::quitterClicked);
 }
 
 void Form5::redraw()
 {
     const GameState& game = flow().game();
     // The report's lines end in CR LF; the text box breaks lines at LF alone.
-    QString report = qtext(game.report.text);
-    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_report->setPlainText(report);
+    QString text = qtext(game.report.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_report->setPlainText(text);
     m_report->moveCursor(QTextCursor::Start);
     m_report->verticalScrollBar()->setValue(0);
     m_verdict->setText(qtext(game.verdictText));
@@ -54,7 +46,7 @@ void Form5::redraw()
 
 void Form5::tryAgainClicked()
 {
-    if (tryAgain(flow().game()))
+    if (zf::tryAgain(flow().game()))
         moved();
 }
 

@@ -3,10 +3,9 @@
 
 screen_reader_check.py GAME: starts GAME on the X display and D-Bus session of the caller,
 reads the title window's texts, presses "Bring It On!" and expects the venue window to take
-the title window's place; presses the first venue, finds the hiring grid as a table, presses
-the name cell of its first row and expects that performer hired, and the reader told that
-the row's action cell has the focus. Exits 0 when every check
-holds.
+the title window's place; presses the first venue, finds the hiring grid as a table, toggles
+the name cell of its first row (a cell's one action) and expects that performer hired, and
+the reader told that the row's action cell has the focus. Exits 0 when every check holds.
 """
 import os
 import subprocess
@@ -95,12 +94,13 @@ def labels(frame):
             if child is not None and child.getRole() == pyatspi.ROLE_LABEL]
 
 
-def press(item):
+def act(item, wanted):
+    """Runs the item's one action, which must be wanted: Press on a button, Toggle on a cell."""
     action = item.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    check(names == ["Press"], f'"{item.name}" has the one action Press (has {names})')
-    if "Press" in names:
-        action.doAction(names.index("Press"))
+    check(names == [wanted], f'"{item.name}" has the one action {wanted} (has {names})')
+    if wanted in names:
+        action.doAction(names.index(wanted))
 
 
 def main():
@@ -128,7 +128,7 @@ def main():
                       and item.name == "Bring It On!"), None)
         if not check(bring is not None, '"Bring It On!" is found'):
             return
-        press(bring)
+        act(bring, "Press")
 
         venues = wait_for(lambda: showing_with_label(app, VENUE_HEADING))
         if not check(venues is not None, "the venue window alone is showing after the press"):
@@ -142,7 +142,7 @@ def main():
                             and item.name == VENUES[0]), None)
         if not check(first_venue is not None, f'"{VENUES[0]}" is found'):
             return
-        press(first_venue)
+        act(first_venue, "Press")
         hiring = wait_for(lambda: showing_with_label(app, HIRING_HEADING))
         if not check(hiring is not None, "the hiring window alone is showing after the press"):
             return
@@ -163,7 +163,7 @@ def main():
         pyatspi.Registry.registerEventListener(
             lambda event: focused.append((event.source.getRoleName(), event.source.name)),
             "focus:")
-        press(name_cell)
+        act(name_cell, "Toggle")
         hired = wait_for(lambda: table.getAccessibleAt(0, 4).name == "Click To Unbook")
         check(hired is not None, f'"{performer}" is hired: the row reads "Click To Unbook"')
         booked = wait_for(lambda: "1" in labels(hiring))

@@ -5,6 +5,11 @@
 // `proof_click_tests --replay=SEED` plays one session again and prints every click.
 
 #include "fakes.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
 #include "game_window.h"
 #include "invariants.h"
 #include "labels.h"
@@ -13,7 +18,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -118,9 +122,9 @@ private:
                 r.top() + m_rng.below(std::max(1, r.height()))};
     }
 
-    QPoint on(const QWidget& window, const char* name)
+    QPoint on(const QWidget& window, const Control& control)
     {
-        return inside(window, window.findChild<QWidget*>(QString::fromLatin1(name)));
+        return inside(window, widgetOf<QWidget>(&window, control));
     }
 
     QPoint choosePoint(GameWindow& window)
@@ -130,15 +134,15 @@ private:
         const int roll = m_rng.below(100);
         switch (m_game->phase) {
         case Phase::Title:
-            return on(window, roll < 96 ? "Label2" : "Label3");
+            return on(window, roll < 96 ? Form1::bringItOn : Form1::notUpToIt);
         case Phase::VenueChoice:
-            return on(window, ("Label" + std::to_string(21 + m_rng.below(5))).c_str());
+            return on(window, Form2::zone(1 + m_rng.below(kVenueCount)));
         case Phase::Hiring:
             return hiringPoint(window, roll);
         case Phase::Card:
             return cardPoint(window, roll);
         case Phase::Results:
-            return on(window, roll < 90 ? "Label2" : "Label3");
+            return on(window, roll < 90 ? Form5::tryAgain : Form5::quitter);
         }
         return anywhere();
     }
@@ -146,7 +150,7 @@ private:
     // A point on row of the grid, scrolled into view first as a player's wheel would.
     QPoint rowPoint(const QWidget& window, int row)
     {
-        auto* grid = window.findChild<QTableWidget*>(QStringLiteral("grid"));
+        auto* grid = widgetOf<QTableWidget>(&window, Form3::grid);
         QTableWidgetItem* item = grid->item(row, m_rng.below(grid->columnCount()));
         grid->scrollToItem(item);
         return inside(window, grid->viewport(), grid->visualItemRect(item).adjusted(1, 1, -1, -1));
@@ -157,15 +161,15 @@ private:
         const HireLedger& l = m_game->ledger;
         if (l.numbooked == kShowSize) {
             if (l.moneyleft >= 0)
-                return roll < 70 ? on(window, "Label2") : rowPoint(window, m_rng.below(kRosterSize));
-            return roll < 20 ? on(window, "Label2") : rowPoint(window, priciestHired());
+                return roll < 70 ? on(window, Form3::ok) : rowPoint(window, m_rng.below(kRosterSize));
+            return roll < 20 ? on(window, Form3::ok) : rowPoint(window, priciestHired());
         }
         if (roll < 4)
-            return on(window, "Label2");
+            return on(window, Form3::ok);
         if (roll < 6)
-            return on(window, "Label3");
+            return on(window, Form3::back);
         if (roll < 9)
-            return on(window, roll < 8 ? "Combo1" : "Label9");
+            return on(window, roll < 8 ? Form3::sortKey : Form3::go);
         if (roll < 20)
             return rowPoint(window, m_rng.below(kRosterSize));
         return rowPoint(window, affordableRow());
@@ -201,7 +205,7 @@ private:
     {
         const MatchCard& card = m_game->card;
         if (card.pickerOpen) {
-            auto* picker = window.findChild<QListWidget*>(QStringLiteral("List1"));
+            auto* picker = widgetOf<QListWidget>(&window, Form4::picker);
             if (roll < 85 && picker->count() > 0) {
                 QListWidgetItem* item = picker->item(m_rng.below(picker->count()));
                 picker->scrollToItem(item);
@@ -210,24 +214,22 @@ private:
             return anywhere();
         }
         const int n = 1 + m_rng.below(kMatchCount);
-        const char side = m_rng.percent(50) ? 'a' : 'b';
+        const Side side = m_rng.percent(50) ? Side::A : Side::B;
         if (card.isComplete() ? roll < 60 : roll < 7)
-            return on(window, "Label53");
+            return on(window, Form4::confirm);
         if (roll < 10)
-            return on(window, "Label54");
+            return on(window, Form4::back);
         if (roll < 20)
-            return on(window, (std::string("winner") + std::to_string(n) + side).c_str());
-        if (roll < 24) {
-            constexpr std::array<const char*, kMatchCount> kClears = {
-                "Label7", "Label15", "Label22", "Label29", "Label36", "Label43", "Label50"};
-            return on(window, kClears[static_cast<std::size_t>(n - 1)]);
-        }
+            return on(window, Form4::arrow(n, side));
+        if (roll < 24)
+            return on(window, Form4::clear(n));
         for (int tries = 0; tries < kSlotCount && roll < 85; ++tries) {
             const int t = m_rng.below(kSlotCount);
-            if (card.slot(1 + t / 2, t % 2 == 0 ? Side::A : Side::B) == kEmptySlot)
-                return on(window, ("m" + slotCode(1 + t / 2, t % 2 == 0 ? Side::A : Side::B)).c_str());
+            const Side empty = t % 2 == 0 ? Side::A : Side::B;
+            if (card.slot(1 + t / 2, empty) == kEmptySlot)
+                return on(window, Form4::slot(1 + t / 2, empty));
         }
-        return on(window, ("m" + std::to_string(n) + side).c_str());
+        return on(window, Form4::slot(n, side));
     }
 
     // An open drop-down takes the next click: the player picks one of its entries.
@@ -282,20 +284,22 @@ private:
         }
     }
 
-    static QString labelText(const QWidget& window, const char* name)
+    static QString labelText(const QWidget& window, const Control& control)
     {
-        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-        return label ? label->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+        // A plain label or a label-button: both show their text as the property "text".
+        const auto* label = widgetOf<QWidget>(&window, control);
+        return label ? label->property("text").toString()
+                     : QStringLiteral("<no label %1>").arg(QString::fromLatin1(control.name));
     }
 
     std::string hiringShown(const QWidget& window) const
     {
         const HireLedger& l = m_game->ledger;
-        if (labelText(window, "numbooked") != QString::number(l.numbooked)
-            || labelText(window, "costing") != QString::number(l.costing)
-            || labelText(window, "moneyleft") != QString::number(l.moneyleft))
+        if (labelText(window, Form3::numbooked) != QString::number(l.numbooked)
+            || labelText(window, Form3::costing) != QString::number(l.costing)
+            || labelText(window, Form3::moneyleft) != QString::number(l.moneyleft))
             return "the counters show other numbers than the ledger's";
-        const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("grid"));
+        const auto* grid = widgetOf<QTableWidget>(&window, Form3::grid);
         if (grid->rowCount() != static_cast<int>(l.rows.size()))
             return "the grid has another number of rows than the ledger";
         for (int r = 0; r < grid->rowCount(); ++r) {
@@ -321,16 +325,17 @@ private:
         const MatchCard& card = m_game->card;
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
-                const std::string code = slotCode(n, side);
-                if (labelText(window, ("m" + code).c_str()) != fromStd(card.slot(n, side)))
-                    return "slot " + code + " shows another name than the card";
-                const auto* arrow = window.findChild<QLabel*>(QString::fromStdString("winner" + code));
+                const Control slot = Form4::slot(n, side);
+                if (labelText(window, slot) != fromStd(card.slot(n, side)))
+                    return std::string("slot ") + slot.name + " shows another name than the card";
+                const Control arrowControl = Form4::arrow(n, side);
+                const auto* arrow = widgetOf<QWidget>(&window, arrowControl);
                 const bool marked = card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
                 if (!arrow || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
-                    return "arrow winner" + code + " has the wrong colour";
+                    return std::string("arrow ") + arrowControl.name + " has the wrong colour";
             }
         }
-        const auto* picker = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        const auto* picker = widgetOf<QListWidget>(&window, Form4::picker);
         if (picker->isVisible() != card.pickerOpen)
             return "the picker is shown while closed, or hidden while open";
         if (picker->count() != static_cast<int>(card.List1.size()))
@@ -344,12 +349,12 @@ private:
 
     std::string resultsShown(const QWidget& window) const
     {
-        const auto* report = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        const auto* report = widgetOf<QPlainTextEdit>(&window, Form5::report);
         QString expected = fromStd(m_game->report.text);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!report || report->toPlainText() != expected)
             return "the report box shows another text than the report";
-        if (labelText(window, "Label1") != fromStd(m_game->verdictText))
+        if (labelText(window, Form5::verdict) != fromStd(m_game->verdictText))
             return "the verdict label shows another text than the verdict";
         return {};
     }

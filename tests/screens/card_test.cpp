@@ -44,7 +44,7 @@ protected:
         QStringList texts;
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B})
-                texts << text(("m" + slotCode(n, side)).c_str());
+                texts << text(Form4::slot(n, side));
         }
         return texts;
     }
@@ -57,21 +57,21 @@ TEST_F(CardTest, theCardOpensEmptyWithAllFourteenHiresInThePickerInNameOrder)
     EXPECT_EQ(pickerEntries(), cardEntries());
     EXPECT_EQ(pickerEntries().size(), 14);
     for (int n = 1; n <= kMatchCount; ++n) {
-        EXPECT_EQ(paintedBackColour(("winner" + slotCode(n, Side::A)).c_str()), kUnlit);
-        EXPECT_EQ(paintedBackColour(("winner" + slotCode(n, Side::B)).c_str()), kUnlit);
+        EXPECT_EQ(paintedBackColour(Form4::arrow(n, Side::A)), kUnlit);
+        EXPECT_EQ(paintedBackColour(Form4::arrow(n, Side::B)), kUnlit);
     }
 }
 
 TEST_F(CardTest, pickingAnEntryBooksItsNameAndTakesItOutOfThePicker)
 {
-    click("m3b");
+    click(Form4::slot(3, Side::B));
     ASSERT_TRUE(picker()->isVisible());
     const QStringList before = pickerEntries();
     const QString entry = before[2];
     clickEntry(2);
 
     const QString name = entry.left(entry.indexOf(" (Draw"));
-    EXPECT_EQ(text("m3b"), name);
+    EXPECT_EQ(text(Form4::slot(3, Side::B)), name);
     EXPECT_FALSE(picker()->isVisible());
     QStringList expected = before;
     expected.removeAt(2);
@@ -80,18 +80,18 @@ TEST_F(CardTest, pickingAnEntryBooksItsNameAndTakesItOutOfThePicker)
 
 TEST_F(CardTest, aBookedSlotNeitherOpensThePickerNorChanges)
 {
-    click("m2a");
+    click(Form4::slot(2, Side::A));
     clickEntry(0);
-    const QString booked = text("m2a");
-    click("m2a");
+    const QString booked = text(Form4::slot(2, Side::A));
+    click(Form4::slot(2, Side::A));
     EXPECT_FALSE(picker()->isVisible());
     EXPECT_FALSE(game.card.pickerOpen);
-    EXPECT_EQ(text("m2a"), booked);
+    EXPECT_EQ(text(Form4::slot(2, Side::A)), booked);
 }
 
 TEST_F(CardTest, theOpenPickerLiesOverEveryControlThatTakesAClick)
 {
-    click("m1a");
+    click(Form4::slot(1, Side::A));
     ASSERT_TRUE(picker()->isVisible());
     const auto clickable = current().findChildren<ClickLabel*>();
     ASSERT_EQ(clickable.size(), 14 + 14 + 7 + 2);
@@ -110,15 +110,16 @@ TEST_F(CardTest, afterTheFourteenthBookingNoSlotOpensThePicker)
     bookAll();
     EXPECT_TRUE(pickerEntries().isEmpty());
     const QStringList booked = slotTexts();
-    for (const char* code : {"m1a", "m4b", "m7b"}) {
-        click(code);
+    for (const Control& slot : {Form4::slot(1, Side::A), Form4::slot(4, Side::B),
+                                Form4::slot(7, Side::B)}) {
+        click(slot);
         EXPECT_FALSE(picker()->isVisible());
     }
     EXPECT_EQ(slotTexts(), booked);
 }
 
 struct ArrowStep {
-    const char* arrow;
+    Side arrow;
     QColor a;
     QColor b;
 };
@@ -127,34 +128,35 @@ TEST_F(CardTest, theClickedArrowLightsAndTheOtherOfItsRowGoesOut)
 {
     // Match 4 is still empty: a mark needs no booking, and stays when both sides are booked.
     const ArrowStep steps[] = {
-        {"winner4b", kUnlit, kLit},
-        {"winner4b", kUnlit, kLit},
-        {"winner4a", kLit, kUnlit},
+        {Side::B, kUnlit, kLit},
+        {Side::B, kUnlit, kLit},
+        {Side::A, kLit, kUnlit},
     };
     for (const ArrowStep& step : steps) {
-        click(step.arrow);
-        EXPECT_EQ(paintedBackColour("winner4a"), step.a) << "after " << step.arrow;
-        EXPECT_EQ(paintedBackColour("winner4b"), step.b) << "after " << step.arrow;
+        const Control arrow = Form4::arrow(4, step.arrow);
+        click(arrow);
+        EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::A)), step.a) << "after " << arrow.name;
+        EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::B)), step.b) << "after " << arrow.name;
     }
     bookAll();
-    EXPECT_EQ(paintedBackColour("winner4a"), kLit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::A)), kLit);
     EXPECT_EQ(game.card.mark(4), WinnerMark::SideA);
 }
 
 TEST_F(CardTest, clearOnMatchSevenEmptiesOnlyTheChampionshipRow)
 {
     bookAll();
-    click("winner7a");
-    click("winner1b");
+    click(Form4::arrow(7, Side::A));
+    click(Form4::arrow(1, Side::B));
     QStringList expected = slotTexts();
     const QStringList freed = {expected[12], expected[13]};
     expected[12] = expected[13] = "< Click To Book >";
 
-    click("Label50");
+    click(Form4::clear(7));
     EXPECT_EQ(slotTexts(), expected);
-    EXPECT_EQ(paintedBackColour("winner7a"), kUnlit);
-    EXPECT_EQ(paintedBackColour("winner7b"), kUnlit);
-    EXPECT_EQ(paintedBackColour("winner1b"), kLit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(7, Side::A)), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(7, Side::B)), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::B)), kLit);
     EXPECT_EQ(pickerEntries(), cardEntries());
     ASSERT_EQ(pickerEntries().size(), 2);
     for (const QString& name : freed)
@@ -164,13 +166,13 @@ TEST_F(CardTest, clearOnMatchSevenEmptiesOnlyTheChampionshipRow)
 TEST_F(CardTest, confirmWithOneEmptySlotShowsTheMessageAndChangesNothing)
 {
     bookAll();
-    click("Label50");
-    click("m7a");
+    click(Form4::clear(7));
+    click(Form4::slot(7, Side::A));
     clickEntry(0);
     const QStringList booked = slotTexts();
     const std::string report = game.report.text;
 
-    click("Label53");
+    click(Form4::confirm);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kCardNotFinished);
     EXPECT_EQ(game.phase, Phase::Card);
@@ -181,27 +183,27 @@ TEST_F(CardTest, confirmWithOneEmptySlotShowsTheMessageAndChangesNothing)
 
 TEST_F(CardTest, backAnsweredNoKeepsTheCardAndYesThenOkShowsAnEmptyCard)
 {
-    click("m1a");
+    click(Form4::slot(1, Side::A));
     clickEntry(0);
-    click("winner1a");
+    click(Form4::arrow(1, Side::A));
     const QStringList booked = slotTexts();
 
     messages.answer(Answer::No);
-    click("Label54");
+    click(Form4::back);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kBackToHiringQuestion);
     EXPECT_EQ(messages.shown[0].buttons, Buttons::YesNo);
     EXPECT_EQ(game.phase, Phase::Card);
     EXPECT_EQ(slotTexts(), booked);
-    EXPECT_EQ(paintedBackColour("winner1a"), kLit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::A)), kLit);
 
     messages.answer(Answer::Yes);
-    click("Label54");
+    click(Form4::back);
     ASSERT_EQ(game.phase, Phase::Hiring);
-    click("Label2");
+    click(Form3::ok);
     ASSERT_EQ(game.phase, Phase::Card);
     EXPECT_EQ(slotTexts(), QStringList(kSlotCount, "< Click To Book >"));
-    EXPECT_EQ(paintedBackColour("winner1a"), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::A)), kUnlit);
     EXPECT_FALSE(picker()->isVisible());
     EXPECT_EQ(pickerEntries().size(), 14);
 }

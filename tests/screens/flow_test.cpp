@@ -48,47 +48,47 @@ TEST_F(FlowTest, afterEveryMoveExactlyTheWindowOfThePhaseIsVisibleAndActive)
     expectOnly("Form1");
     toHiring();
     expectOnly("Form3");
-    click("Label3"); // Back to the venues
+    click(Form3::back);
     expectOnly("Form2");
-    click("Label21");
+    click(Form2::zone(1));
     expectOnly("Form3");
     toCard();
     expectOnly("Form4");
     messages.answer(Answer::Yes);
-    click("Label54"); // Back, Yes
+    click(Form4::back);
     expectOnly("Form3");
-    click("Label2"); // OK again
+    click(Form3::ok);
     expectOnly("Form4");
     bookAll();
-    click("Label53");
+    click(Form4::confirm);
     expectOnly("Form5");
-    click("Label2"); // Try Again
+    click(Form5::tryAgain);
     expectOnly("Form1");
-    click("Label2");
+    click(Form1::bringItOn);
     expectOnly("Form2");
 }
 
 TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
 {
     ShowHideLog log;
-    click("Label2");
-    click("Label23");
-    click("Label3");
+    click(Form1::bringItOn);
+    click(Form2::zone(3));
+    click(Form3::back);
     EXPECT_EQ(log.events, QStringList({"show Form2", "hide Form1", "show Form3", "hide Form2",
                                        "show Form2", "hide Form3"}));
 }
 
 TEST_F(FlowTest, aWindowComesUpCentredAtFirstAndWhereThePlayerLeftItAfterwards)
 {
-    click("Label2");
+    click(Form1::bringItOn);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offCentre = current().geometry().center() - screen.center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "Form2 first came up off centre";
 
     const QPoint moved = current().pos() + QPoint(-3, -7);
     current().move(moved);
-    click("Label24");
-    click("Label3");
+    click(Form2::zone(4));
+    click(Form3::back);
     EXPECT_EQ(current().objectName(), "Form2");
     EXPECT_EQ(current().pos(), moved);
 }
@@ -111,19 +111,43 @@ TEST_F(FlowTest, everyWindowHasTheCommonFixedFrame)
     }
 }
 
-// The lines a label's text breaks into at the label's width, and the lines the label has room
-// for (at least one: a line taller than a small button still shows its letters).
-int linesNeeded(const QLabel& label)
+// The lines a label's text breaks into at the width inside its edge, and the lines it has
+// room for there (at least one: a line taller than a small button still shows its letters).
+int linesNeeded(const QWidget& label, const QString& text)
 {
-    const int frame = 2 * label.frameWidth();
-    return qRound((label.heightForWidth(label.width()) - frame)
-                  / static_cast<double>(label.fontMetrics().lineSpacing()));
+    const QRect needed = label.fontMetrics().boundingRect(
+        QRect(0, 0, label.contentsRect().width(), 10000), Qt::TextWordWrap, text);
+    return qRound(needed.height() / static_cast<double>(label.fontMetrics().lineSpacing()));
 }
 
-int linesRoom(const QLabel& label)
+int linesRoom(const QWidget& label)
 {
-    const int frame = 2 * label.frameWidth();
-    return std::max(1, (label.height() - frame) / label.fontMetrics().lineSpacing());
+    return std::max(1, label.contentsRect().height() / label.fontMetrics().lineSpacing());
+}
+
+// The tables that the tests and tools/screenshots go by are the windows as built: every
+// control of a window's table is on that window once, where its row says, with its text.
+TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
+{
+    toResults();
+    const std::pair<Phase, std::vector<Control>> tables[] = {
+        {Phase::Title, Form1::controls()},   {Phase::VenueChoice, Form2::controls()},
+        {Phase::Hiring, Form3::controls()},  {Phase::Card, Form4::controls()},
+        {Phase::Results, Form5::controls()},
+    };
+    for (const auto& [phase, controls] : tables) {
+        const GameWindow& window = *flow->window(phase);
+        for (const Control& c : controls) {
+            SCOPED_TRACE(qPrintable(window.objectName() + "." + QString::fromLatin1(c.name)));
+            const auto found = window.findChildren<QWidget*>(QString::fromLatin1(c.name),
+                                                             Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(found.size(), 1);
+            EXPECT_EQ(found[0]->geometry(), c.rect);
+            if (!c.text.empty()) {
+                EXPECT_EQ(found[0]->property("text").toString(), qtext(c.text));
+            }
+        }
+    }
 }
 
 // Arial stands in as Liberation Sans, metric for metric; with any other font the fixed
@@ -133,18 +157,20 @@ TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
     toResults();
     for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
                         Phase::Results}) {
-        for (const QLabel* label : flow->window(phase)->findChildren<QLabel*>()) {
+        for (const QWidget* label : flow->window(phase)->findChildren<QWidget*>()) {
+            if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const ClickLabel*>(label))
+                continue;
             const QString where = flow->window(phase)->objectName() + "." + label->objectName();
+            const QString text = label->property("text").toString();
             EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans") << qPrintable(where);
-            if (label->text().isEmpty() || label->objectName().startsWith('m'))
+            if (text.isEmpty() || label->objectName().startsWith('m'))
                 continue; // booked names may wrap or clip in their slots
-            EXPECT_LE(linesNeeded(*label), linesRoom(*label))
-                << qPrintable(where) << " cannot hold \"" << qPrintable(label->text()) << "\"";
-            if (!label->text().contains(' ')) {
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+            EXPECT_LE(linesNeeded(*label, text), linesRoom(*label))
+                << qPrintable(where) << " cannot hold \"" << qPrintable(text) << "\"";
+            if (!text.contains(' ')) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(text),
                           label->contentsRect().width())
-                    << qPrintable(where) << " is too narrow for \"" << qPrintable(label->text())
-                    << "\"";
+                    << qPrintable(where) << " is too narrow for \"" << qPrintable(text) << "\"";
             }
         }
     }
@@ -153,13 +179,13 @@ TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
 TEST_F(FlowTest, everyVerdictWrapsWithinTheVerdictLabel)
 {
     toResults();
-    auto* verdict = control("Label1");
+    auto* verdict = control<QLabel>(Form5::verdict);
     ASSERT_NE(verdict, nullptr);
     for (double rating : {100.0, 94.9, 85.0, 75.0, 65.0, 55.0, 45.0, 35.0, 16.0}) {
         game.verdictText = std::string(verdictFor(rating));
         current().redraw();
         EXPECT_EQ(verdict->text().toStdString(), game.verdictText);
-        EXPECT_LE(linesNeeded(*verdict), linesRoom(*verdict))
+        EXPECT_LE(linesNeeded(*verdict, verdict->text()), linesRoom(*verdict))
             << "the verdict for " << rating << " runs out of its label";
     }
 }
@@ -174,7 +200,7 @@ class LabelButtonTest : public ScreensTest, public ::testing::WithParamInterface
 // "Bring It On!" as the example of every label-button.
 TEST_P(LabelButtonTest, onlyALeftPressAndReleaseOverTheLabelIsAClick)
 {
-    QLabel* button = control("Label2");
+    QWidget* button = control(Form1::bringItOn);
     ASSERT_NE(button, nullptr);
     const std::string what = GetParam().what;
     if (what == "left click") {
@@ -213,7 +239,7 @@ TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
             EXPECT_EQ(visibleWindows(), std::vector<GameWindow*>{&current()});
         }
         if (phase == Phase::Title)
-            click("Label2");
+            click(Form1::bringItOn);
     }
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(end.messagesBeforeEnd.empty());
@@ -221,7 +247,7 @@ TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
 
 TEST_F(FlowTest, notUpToItEndsTheProgramOnlyAfterMerryChristmasWithNoRatingRolled)
 {
-    click("Label3");
+    click(Form1::notUpToIt);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kMerryChristmas);
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
@@ -233,7 +259,7 @@ TEST_F(FlowTest, aQuitterEndsTheProgramOnlyAfterMerryChristmas)
 {
     toResults();
     const std::size_t before = messages.shown.size();
-    click("Label3");
+    click(Form5::quitter);
     ASSERT_EQ(messages.shown.size(), before + 1);
     EXPECT_EQ(messages.shown.back().text, kMerryChristmas);
     EXPECT_EQ(messages.shown.back().buttons, Buttons::Ok);

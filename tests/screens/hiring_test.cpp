@@ -12,7 +12,14 @@
 namespace zf::test {
 namespace {
 
-using HiringTest = ScreensTest;
+class HiringTest : public ScreensTest {
+protected:
+    // The three counters as shown: number booked, costing, money left.
+    QStringList counters() const
+    {
+        return {text(Form3::numbooked), text(Form3::costing), text(Form3::moneyleft)};
+    }
+};
 
 class HireByColumnTest : public ScreensTest, public ::testing::WithParamInterface<int> {};
 
@@ -27,9 +34,9 @@ TEST_P(HireByColumnTest, aClickOnAnyCellOfARowHiresItAndASecondClickAnywhereRele
     ShownRow shown = shownRows()[row];
     EXPECT_TRUE(shown.yellow);
     EXPECT_EQ(shown.texts[4], "Click To Unbook");
-    EXPECT_EQ(text("numbooked"), "1");
-    EXPECT_EQ(text("costing"), QString::number(fee));
-    EXPECT_EQ(text("moneyleft"), QString::number(85000 - 50 - fee));
+    EXPECT_EQ(text(Form3::numbooked), "1");
+    EXPECT_EQ(text(Form3::costing), QString::number(fee));
+    EXPECT_EQ(text(Form3::moneyleft), QString::number(85000 - 50 - fee));
     EXPECT_EQ(grid()->currentRow(), row);
     EXPECT_EQ(grid()->currentColumn(), 4);
 
@@ -37,9 +44,9 @@ TEST_P(HireByColumnTest, aClickOnAnyCellOfARowHiresItAndASecondClickAnywhereRele
     shown = shownRows()[row];
     EXPECT_FALSE(shown.yellow);
     EXPECT_EQ(shown.texts[4], "Click To Hire");
-    EXPECT_EQ(text("numbooked"), "0");
-    EXPECT_EQ(text("costing"), "0");
-    EXPECT_EQ(text("moneyleft"), "84950");
+    EXPECT_EQ(text(Form3::numbooked), "0");
+    EXPECT_EQ(text(Form3::costing), "0");
+    EXPECT_EQ(text(Form3::moneyleft), "84950");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -51,20 +58,20 @@ TEST_F(HiringTest, aFifteenthHireIsRefusedWithTheMessageWhileAHiredRowStillRelea
     for (int row = 0; row < 14; ++row)
         clickCell(row);
     const auto before = shownRows();
-    const QString costing = text("costing");
+    const QString costing = text(Form3::costing);
 
     clickCell(40, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kAlreadyChosen14);
     EXPECT_EQ(shownRows()[40].texts, before[40].texts);
     EXPECT_FALSE(shownRows()[40].yellow);
-    EXPECT_EQ(text("numbooked"), "14");
-    EXPECT_EQ(text("costing"), costing);
+    EXPECT_EQ(text(Form3::numbooked), "14");
+    EXPECT_EQ(text(Form3::costing), costing);
 
     clickCell(3, 1);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_FALSE(shownRows()[3].yellow);
-    EXPECT_EQ(text("numbooked"), "13");
+    EXPECT_EQ(text(Form3::numbooked), "13");
 }
 
 TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove)
@@ -75,15 +82,15 @@ TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove
     const QString hiredA = shownRows()[0].texts[0];
     const QString hiredB = shownRows()[30].texts[0];
     const auto byName = shownRows();
-    const QStringList counters = {text("numbooked"), text("costing"), text("moneyleft")};
+    const QStringList before = counters();
 
-    control<QComboBox>("Combo1")->setCurrentText("Fee");
+    control<QComboBox>(Form3::sortKey)->setCurrentText("Fee");
     const auto untouched = shownRows();
     ASSERT_EQ(untouched.size(), byName.size());
     for (std::size_t r = 0; r < byName.size(); ++r)
         EXPECT_EQ(untouched[r].texts, byName[r].texts) << "choosing a key sorted row " << r;
 
-    click("Label9");
+    click(Form3::go);
     const auto byFee = shownRows();
     ASSERT_EQ(byFee.size(), 69u);
     for (std::size_t r = 1; r < byFee.size(); ++r)
@@ -93,24 +100,24 @@ TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove
         EXPECT_EQ(row.yellow, hired) << qPrintable(row.texts[0]);
         EXPECT_EQ(row.texts[4], hired ? "Click To Unbook" : "Click To Hire");
     }
-    EXPECT_EQ(QStringList({text("numbooked"), text("costing"), text("moneyleft")}), counters);
+    EXPECT_EQ(counters(), before);
 }
 
 // Every performer's fee set to 4000 before the venue is chosen: at the Dome 14 of them
 // cost 56000 of the 45000 left.
 TEST_F(HiringTest, overBudgetMoneyLeftShowsAMinusSignAndOkNamesTheCountBeforeTheMoney)
 {
-    click("Label2");
+    click(Form1::bringItOn);
     std::fill(game.roster.wages.begin(), game.roster.wages.end(), 4000);
-    click("Label25");
+    click(Form2::zone(5));
     for (int row = 0; row < 13; ++row)
         clickCell(row);
-    EXPECT_EQ(text("moneyleft"), "-7000");
-    click("Label2");
+    EXPECT_EQ(text(Form3::moneyleft), "-7000");
+    click(Form3::ok);
     clickCell(13);
-    EXPECT_EQ(text("moneyleft"), "-11000");
-    EXPECT_EQ(text("costing"), "56000");
-    click("Label2");
+    EXPECT_EQ(text(Form3::moneyleft), "-11000");
+    EXPECT_EQ(text(Form3::costing), "56000");
+    click(Form3::ok);
 
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, kNeed14);
@@ -122,17 +129,16 @@ TEST_F(HiringTest, overBudgetMoneyLeftShowsAMinusSignAndOkNamesTheCountBeforeThe
 TEST_F(HiringTest, backAndTheSameVenueAgainDropsEveryHireAndTheSortKey)
 {
     toHiring(3);
-    control<QComboBox>("Combo1")->setCurrentText("Draw");
-    click("Label9");
+    control<QComboBox>(Form3::sortKey)->setCurrentText("Draw");
+    click(Form3::go);
     for (int row = 0; row < 14; ++row)
         clickCell(row);
-    click("Label3");
+    click(Form3::back);
     ASSERT_EQ(game.phase, Phase::VenueChoice);
-    click("Label23");
+    click(Form2::zone(3));
 
-    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Name");
-    EXPECT_EQ(QStringList({text("numbooked"), text("costing"), text("moneyleft")}),
-              QStringList({"0", "0", "81000"}));
+    EXPECT_EQ(control<QComboBox>(Form3::sortKey)->currentText(), "Name");
+    EXPECT_EQ(counters(), QStringList({"0", "0", "81000"}));
     const auto rows = shownRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         EXPECT_FALSE(rows[r].yellow) << qPrintable(rows[r].texts[0]);
@@ -149,15 +155,15 @@ TEST_F(HiringTest, comingBackFromTheCardShowsTheSameHiresInNameOrderWithTheLastS
         if (row.hired)
             hired << QString::fromStdString(row.name);
     }
-    const QStringList counters = {QString::number(game.ledger.numbooked),
+    const QStringList shown = {QString::number(game.ledger.numbooked),
                                   QString::number(game.ledger.costing),
                                   QString::number(game.ledger.moneyleft)};
     messages.answer(Answer::Yes);
-    click("Label54");
+    click(Form4::back);
     ASSERT_EQ(game.phase, Phase::Hiring);
 
-    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Fee");
-    EXPECT_EQ(QStringList({text("numbooked"), text("costing"), text("moneyleft")}), counters);
+    EXPECT_EQ(control<QComboBox>(Form3::sortKey)->currentText(), "Fee");
+    EXPECT_EQ(counters(), shown);
     QStringList shownHired;
     QStringList names;
     for (const ShownRow& row : shownRows()) {

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
     }
 
-    QPlainTextEdit* box() const { return control<QPlainTextEdit>("Text1"); }
+    QPlainTextEdit* box() const { return control<QPlainTextEdit>(Form5::report); }
 
     static QString shownAs(const std::string& report)
     {
@@ -49,7 +49,7 @@ TEST_F(ResultsTest, theBoxShowsTheWholeReportFromItsFirstLineAndScrollsToItsLast
     EXPECT_EQ(box()->toPlainText(), shownAs(game.report.text));
     EXPECT_EQ(box()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(lineAt(true), "ZARNOW FORUMS CHRISTMAS SHOW");
-    EXPECT_EQ(text("Label1").toStdString(), game.verdictText);
+    EXPECT_EQ(text(Form5::verdict).toStdString(), game.verdictText);
 
     QScrollBar* bar = box()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "a report of 35 lines should not fit the box";
@@ -119,7 +119,7 @@ TEST_F(ResultsTest, aSecondShowReplacesTheReportAndTheVerdictAndStartsAtTheTopAg
 {
     box()->verticalScrollBar()->setValue(box()->verticalScrollBar()->maximum());
     const std::string first = game.report.text;
-    click("Label2"); // Try Again
+    click(Form5::tryAgain);
     ASSERT_EQ(game.phase, Phase::Title);
     toResults();
     ASSERT_NE(game.report.text, first);
@@ -127,7 +127,7 @@ TEST_F(ResultsTest, aSecondShowReplacesTheReportAndTheVerdictAndStartsAtTheTopAg
     EXPECT_EQ(box()->toPlainText(), shownAs(game.report.text));
     EXPECT_EQ(box()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(lineAt(true), "ZARNOW FORUMS CHRISTMAS SHOW");
-    EXPECT_EQ(text("Label1").toStdString(), game.verdictText);
+    EXPECT_EQ(text(Form5::verdict).toStdString(), game.verdictText);
 }
 
 } // namespace

@@ -52,15 +52,18 @@ std::vector<GameWindow*> ScreensTest::visibleWindows() const
     return visible;
 }
 
-QString ScreensTest::text(const char* name) const
+QString ScreensTest::text(const Control& c) const
 {
-    const QLabel* label = control(name);
-    return label ? label->text() : QString();
+    if (const auto* label = qobject_cast<const QLabel*>(control(c)))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control(c)))
+        return button->text();
+    return {};
 }
 
-void ScreensTest::click(const char* name)
+void ScreensTest::click(const Control& c)
 {
-    QLabel* label = control(name);
+    QWidget* label = control(c);
     ASSERT_NE(label, nullptr);
     QTest::mouseClick(label, Qt::LeftButton);
 }
@@ -76,7 +79,7 @@ void ScreensTest::clickAt(QPoint point)
 
 QTableWidget* ScreensTest::grid() const
 {
-    return control<QTableWidget>("grid");
+    return control<QTableWidget>(Form3::grid);
 }
 
 void ScreensTest::clickCell(int row, int column)
@@ -115,7 +118,7 @@ std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const
 
 QListWidget* ScreensTest::picker() const
 {
-    return control<QListWidget>("List1");
+    return control<QListWidget>(Form4::picker);
 }
 
 void ScreensTest::clickEntry(int index)
@@ -128,9 +131,9 @@ void ScreensTest::clickEntry(int index)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-QColor ScreensTest::paintedBackColour(const char* name) const
+QColor ScreensTest::paintedBackColour(const Control& c) const
 {
-    QLabel* label = control(name);
+    QWidget* label = control(c);
     if (!label)
         return {};
     // Just inside the two-pixel sunken edge, clear of the centred text.
@@ -140,22 +143,21 @@ QColor ScreensTest::paintedBackColour(const char* name) const
 void ScreensTest::toHiring(int venueRow)
 {
     ASSERT_EQ(game.phase, Phase::Title);
-    click("Label2");
+    click(Form1::bringItOn);
     ASSERT_EQ(game.phase, Phase::VenueChoice);
-    const char* zones[] = {"Label21", "Label22", "Label23", "Label24", "Label25"};
-    click(zones[venueRow - 1]);
+    click(Form2::zone(venueRow));
     ASSERT_EQ(game.phase, Phase::Hiring);
 }
 
 void ScreensTest::toCard()
 {
-    auto* sortKey = control<QComboBox>("Combo1");
+    auto* sortKey = control<QComboBox>(Form3::sortKey);
     ASSERT_NE(sortKey, nullptr);
     sortKey->setCurrentText(QStringLiteral("Fee"));
-    click("Label9");
+    click(Form3::go);
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
-    click("Label2");
+    click(Form3::ok);
     ASSERT_EQ(game.phase, Phase::Card) << "the 14 cheapest performers were refused";
 }
 
@@ -165,7 +167,7 @@ void ScreensTest::bookAll()
         for (Side side : {Side::A, Side::B}) {
             if (game.card.slot(n, side) != kEmptySlot)
                 continue;
-            click(("m" + slotCode(n, side)).c_str());
+            click(Form4::slot(n, side));
             clickEntry(0);
         }
     }
@@ -177,7 +179,7 @@ void ScreensTest::toResults()
     toHiring();
     toCard();
     bookAll();
-    click("Label53");
+    click(Form4::confirm);
     ASSERT_EQ(game.phase, Phase::Results);
 }
 

@@ -4,8 +4,14 @@
 // entries, with the rules' messages answered by a recording fake.
 
 #include "fakes.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
 #include "game_state.h"
 #include "game_window.h"
+#include "labels.h"
 #include "screen_flow.h"
 
 #include <QColor>
@@ -17,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-class QLabel;
 class QListWidget;
 class QTableWidget;
 
@@ -53,18 +58,20 @@ protected:
     GameWindow& current() const;
     std::vector<GameWindow*> visibleWindows() const;
 
-    template <typename T = QLabel>
-    T* control(const char* name) const
+    // The widget of a control of the current window.
+    template <typename T = QWidget>
+    T* control(const Control& c) const
     {
-        T* found = current().findChild<T*>(QString::fromLatin1(name));
+        T* found = widgetOf<T>(&current(), c);
         EXPECT_NE(found, nullptr)
-            << "no control " << name << " on " << qPrintable(current().objectName());
+            << "no control " << c.name << " on " << qPrintable(current().objectName());
         return found;
     }
-    QString text(const char* name) const;
+    // The text a label or a label-button shows.
+    QString text(const Control& c) const;
 
     // A left click on a label of the current window.
-    void click(const char* name);
+    void click(const Control& c);
     // A left click at a point of the current window's client area, on whatever lies there.
     void clickAt(QPoint point);
 
@@ -82,7 +89,7 @@ protected:
     void clickEntry(int index);
 
     // The back colour painted inside a label-button's edge.
-    QColor paintedBackColour(const char* name) const;
+    QColor paintedBackColour(const Control& c) const;
 
     // From the title through "Bring It On!" and a click on the venue row (1 to 5).
     void toHiring(int venueRow = 1);

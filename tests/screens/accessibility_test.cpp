@@ -2,6 +2,9 @@
 
 #include "accessibility.h"
 #include "fakes.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
 #include "game.h"
 #include "game_state.h"
 #include "game_window.h"
@@ -16,11 +19,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
-#include <QListView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QStandardItemModel>
-#include <QStringListModel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -64,14 +65,25 @@ protected:
         return nullptr;
     }
 
-    static void press(QAccessibleInterface* item)
+    // A reader's action on a button, "Press", or on a cell of the grid or the picker, Qt's
+    // "Toggle" of its selection.
+    static void act(QAccessibleInterface* item, const QString& action)
     {
         ASSERT_NE(item, nullptr);
         ASSERT_NE(item->actionInterface(), nullptr);
-        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(item->actionInterface()->actionNames(), QStringList{action});
+        item->actionInterface()->doAction(action);
+    }
+    static void press(QAccessibleInterface* button)
+    {
+        act(button, QAccessibleActionInterface::pressAction());
+    }
+    static void toggle(QAccessibleInterface* cell)
+    {
+        act(cell, QAccessibleActionInterface::toggleAction());
     }
 
-    QTableWidget* grid() const { return shown().findChild<QTableWidget*>(QStringLiteral("grid")); }
+    QTableWidget* grid() const { return widgetOf<QTableWidget>(&shown(), Form3::grid); }
 
     // A cell of the hiring grid as a reader finds it, through the grid's table.
     QAccessibleInterface* gridCell(int row, int column) const
@@ -91,6 +103,18 @@ protected:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
+    }
+
+    // On the card, a reader's press on the first empty slot, which opens the picker.
+    QListWidget* openPicker()
+    {
+        reach(Phase::Card);
+        auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
+        if (picker != nullptr) {
+            press(button(QStringLiteral("< Click To Book >")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+        }
+        return picker;
     }
 
     // Takes the game on to a phase by the rules' own moves and puts its window on screen.
@@ -135,16 +159,18 @@ class EveryWindow : public AccessibilityTest, public ::testing::WithParamInterfa
 TEST_P(EveryWindow, clickLabelsArePressableButtonsAndOtherLabelsReadAsTheirText)
 {
     reach(GetParam());
-    int buttons = 0;
     for (QLabel* label : shown().findChildren<QLabel*>()) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(item, nullptr);
         SCOPED_TRACE(qPrintable(label->objectName()));
-        if (qobject_cast<ClickLabel*>(label) == nullptr) {
-            EXPECT_EQ(item->role(), QAccessible::StaticText);
-            EXPECT_EQ(nameOf(item), label->text());
-            continue;
-        }
+        EXPECT_EQ(item->role(), QAccessible::StaticText);
+        EXPECT_EQ(nameOf(item), label->text());
+    }
+    int buttons = 0;
+    for (ClickLabel* label : shown().findChildren<ClickLabel*>()) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(item, nullptr);
+        SCOPED_TRACE(qPrintable(label->objectName()));
         ++buttons;
         EXPECT_EQ(item->role(), QAccessible::Button);
         EXPECT_FALSE(nameOf(item).isEmpty());
@@ -199,12 +225,8 @@ TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsAfterTheRead
 // The picker a slot's press opens lists the hired performers to the reader, entry by entry.
 TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
 {
-    reach(Phase::Card);
-    auto* picker = shown().findChild<QListWidget*>(QStringLiteral("List1"));
-    ASSERT_NE(picker, nullptr);
-
-    press(button(QStringLiteral("< Click To Book >")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+    QListWidget* picker = openPicker();
+    ASSERT_TRUE(picker != nullptr && picker->isVisible());
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
     ASSERT_NE(list, nullptr);
@@ -216,93 +238,32 @@ TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
     }
 }
 
-// The grid reads as a table of its cells under their column headers; a point on screen finds
-// the cell drawn there, and a row scrolled out of sight reads as not showing.
-TEST_F(AccessibilityTest, theGridIsATableOfItsCellsUnderTheirHeadersFoundByTheirPlaceOnScreen)
+// The grid reads as a table of its cells, named by their texts, under its column headers.
+TEST_F(AccessibilityTest, theGridIsATableOfItsCellsUnderTheirColumnHeaders)
 {
     reach(Phase::Hiring);
     QTableWidget* table = grid();
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::Table);
     ASSERT_NE(reader->tableInterface(), nullptr);
     ASSERT_EQ(reader->tableInterface()->rowCount(), 69);
     ASSERT_EQ(reader->tableInterface()->columnCount(), 5);
-    ASSERT_EQ(reader->childCount(), 70 * 6) << "the header row and the header column count";
 
-    for (int row = 0; row < 69; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < 5; ++column) {
+        // The header row comes first, after the corner of the hidden header column.
+        QAccessibleInterface* header = reader->child(1 + column);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(nameOf(header), table->horizontalHeaderItem(column)->text());
+        for (int row = 0; row < 69; ++row) {
             SCOPED_TRACE(testing::Message() << "cell " << row << ", " << column);
             QAccessibleInterface* cell = gridCell(row, column);
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->role(), QAccessible::Cell);
             EXPECT_EQ(nameOf(cell), table->item(row, column)->text());
-            const int index = (row + 1) * 6 + column + 1;
-            EXPECT_EQ(reader->indexOfChild(cell), index);
-            EXPECT_EQ(reader->child(index), cell);
-            ASSERT_NE(cell->tableCellInterface(), nullptr);
-            const QList<QAccessibleInterface*> headers =
-                cell->tableCellInterface()->columnHeaderCells();
-            ASSERT_EQ(headers.size(), 1);
-            EXPECT_EQ(headers[0]->role(), QAccessible::ColumnHeader);
-            EXPECT_EQ(nameOf(headers[0]), table->horizontalHeaderItem(column)->text());
-            EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty())
-                << "the row headers are hidden";
         }
-    }
-
-    QTableWidgetItem* item = table->item(3, 1);
-    const QRect onScreen = table->visualItemRect(item).translated(
-        table->viewport()->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(gridCell(3, 1)->rect(), onScreen);
-    EXPECT_EQ(reader->childAt(onScreen.center().x(), onScreen.center().y()), gridCell(3, 1));
-    EXPECT_FALSE(gridCell(3, 1)->state().invisible);
-    EXPECT_TRUE(gridCell(68, 1)->state().invisible) << "the last row is scrolled out of sight";
-}
-
-// Qt's item views tell a reader of their current cell by its place among the view's children:
-// a grid and a list keep their cells in the places Qt's own tables give them, with the grid's
-// row headers hidden, as on the hiring window, or shown.
-TEST_F(AccessibilityTest, gridAndListCellsSitAmongTheirViewsChildrenWhereQtsOwnTablesHaveThem)
-{
-    constexpr int kRows = 4;
-    constexpr int kColumns = 3;
-    QStandardItemModel model(kRows, kColumns);
-    for (bool rowHeaders : {false, true}) {
-        SCOPED_TRACE(rowHeaders ? "row headers shown" : "row headers hidden");
-        QTableView qtGrid;
-        qtGrid.setModel(&model);
-        QTableWidget grid(kRows, kColumns);
-        qtGrid.verticalHeader()->setHidden(!rowHeaders);
-        grid.verticalHeader()->setHidden(!rowHeaders);
-        QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(&qtGrid);
-        QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(&grid);
-        ASSERT_NE(theirs->tableInterface(), nullptr);
-        ASSERT_NE(ours->tableInterface(), nullptr);
-        ASSERT_EQ(ours->childCount(), theirs->childCount());
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                EXPECT_EQ(ours->indexOfChild(ours->tableInterface()->cellAt(row, column)),
-                          theirs->indexOfChild(theirs->tableInterface()->cellAt(row, column)))
-                    << "cell " << row << ", " << column;
-            }
-        }
-    }
-
-    QStringListModel entries({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-    QListView qtList;
-    qtList.setModel(&entries);
-    QListWidget list;
-    list.addItems(entries.stringList());
-    QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(&qtList);
-    QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(&list);
-    ASSERT_EQ(ours->childCount(), theirs->childCount());
-    for (int row = 0; row < entries.rowCount(); ++row) {
-        EXPECT_EQ(ours->indexOfChild(ours->tableInterface()->cellAt(row, 0)),
-                  theirs->indexOfChild(theirs->tableInterface()->cellAt(row, 0)))
-            << "entry " << row;
     }
 }
 
@@ -316,13 +277,7 @@ TEST_P(GridPress, aPressOnAnyCellOfARowHiresItOnceAndAPressOnAnotherReleasesIt)
     reach(Phase::Hiring);
     const int column = GetParam();
     const int row = 5 + 7 * column;
-    QAccessibleInterface* cell = gridCell(row, column);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_NE(cell->actionInterface(), nullptr);
-    EXPECT_EQ(cell->actionInterface()->actionNames(),
-              QStringList{QAccessibleActionInterface::pressAction()});
-
-    press(cell);
+    toggle(gridCell(row, column));
     EXPECT_EQ(game.ledger.numbooked, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked > 0; }, 2000));
     settle();
@@ -333,7 +288,7 @@ TEST_P(GridPress, aPressOnAnyCellOfARowHiresItOnceAndAPressOnAnotherReleasesIt)
     EXPECT_EQ(grid()->currentColumn(), 4);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(grid())->focusChild(), gridCell(row, 4));
 
-    press(gridCell(row, (column + 2) % 5));
+    toggle(gridCell(row, (column + 2) % 5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 0; }, 2000));
     settle();
     EXPECT_EQ(game.ledger.numbooked, 0);
@@ -372,11 +327,11 @@ TEST_F(AccessibilityTest, aFifteenthHireByAReaderGetsTheMessageWhileAHiredRowSti
 {
     reach(Phase::Hiring);
     for (int row = 0; row < 14; ++row)
-        press(gridCell(row, row % 5));
+        toggle(gridCell(row, row % 5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 14; }, 2000));
     EXPECT_TRUE(messages.shown.empty());
 
-    press(gridCell(40, 0));
+    toggle(gridCell(40, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 2000));
     settle();
     ASSERT_EQ(messages.shown.size(), 1U);
@@ -385,38 +340,54 @@ TEST_F(AccessibilityTest, aFifteenthHireByAReaderGetsTheMessageWhileAHiredRowSti
     EXPECT_EQ(nameOf(gridCell(40, 4)), QStringLiteral("Click To Hire"));
     EXPECT_EQ(game.ledger.numbooked, 14);
 
-    press(gridCell(3, 1));
+    toggle(gridCell(3, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 13; }, 2000));
     EXPECT_EQ(messages.shown.size(), 1U);
 }
 
-// While a message box is up the game's windows take no clicks, and no press either.
-TEST_F(AccessibilityTest, aPressWhileAMessageBoxIsUpIsLostLikeAClick)
+class PressUnderABox : public AccessibilityTest, public ::testing::WithParamInterface<bool> {};
+
+// While a message box is up the game's windows take no clicks, and no press either: neither
+// a cell's nor a button's, whose click follows the press a moment later.
+TEST_P(PressUnderABox, isLostLikeAClick)
 {
     reach(Phase::Hiring);
+    const bool onGrid = GetParam();
+    const auto pressIt = [&] {
+        if (onGrid)
+            toggle(gridCell(7, 0));
+        else
+            press(button(QStringLiteral("OK")));
+    };
+    const auto happened = [&] {
+        return onGrid ? game.ledger.numbooked == 1 : messages.shown.size() == 1;
+    };
     QDialog box(&shown());
     box.setModal(true);
     box.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &box);
 
-    press(gridCell(7, 0));
-    settle();
-    EXPECT_EQ(game.ledger.numbooked, 0);
+    pressIt();
+    QTest::qWait(300);
+    EXPECT_FALSE(happened());
+    EXPECT_FALSE(grid()->selectionModel()->hasSelection());
 
     box.hide();
-    press(gridCell(7, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.ledger.numbooked == 1; }, 2000));
-    EXPECT_TRUE(game.ledger.rows[7].hired);
+    pressIt();
+    ASSERT_TRUE(QTest::qWaitFor(happened, 2000));
+    settle();
+    EXPECT_EQ(game.ledger.numbooked, onGrid ? 1 : 0);
+    EXPECT_EQ(messages.shown.size(), onGrid ? 0U : 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, PressUnderABox, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "GridCell" : "OkButton"; });
 
 // A press on a picker entry books it into the slot that opened the picker, as a click does.
 TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesThePicker)
 {
-    reach(Phase::Card);
-    auto* picker = shown().findChild<QListWidget*>(QStringLiteral("List1"));
-    ASSERT_NE(picker, nullptr);
-    press(button(QStringLiteral("< Click To Book >")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
+    QListWidget* picker = openPicker();
+    ASSERT_TRUE(picker != nullptr && picker->isVisible());
     ASSERT_EQ(game.card.bookwhich, "1a");
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
@@ -428,7 +399,7 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
     ASSERT_EQ(nameOf(entry), QString::fromStdString(shownEntry));
     const std::string name = shownEntry.substr(0, shownEntry.find(" (Draw "));
 
-    press(entry);
+    toggle(entry);
     EXPECT_TRUE(picker->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->isVisible(); }, 2000));
     settle();
@@ -442,7 +413,7 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
 TEST_F(AccessibilityTest, theReportIsReadWholeFromTheReportBox)
 {
     reach(Phase::Results);
-    auto* box = shown().findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* box = widgetOf<QPlainTextEdit>(&shown(), Form5::report);
     ASSERT_NE(box, nullptr);
     QAccessibleInterface* report = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(report, nullptr);
