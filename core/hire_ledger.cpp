@@ -1,15 +1,16 @@
 #include "hire_ledger.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zf {
 
 namespace {
 
+// ASCII case folding by hand: std::tolower follows the C locale, which Qt takes from the
+// player's environment, and a Turkish locale folds 'I' elsewhere.
 unsigned char folded(char c)
 {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
 int keyOf(const HireRow& row, SortKey key)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <string>
 #include <utility>
 #include <vector>
@@ -293,6 +294,69 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Gus", "gardengrappler", false},
                     NameCase{"Da Tank", "dukeofcorfu", true}, NameCase{".mirage", "8xw", true},
                     NameCase{"zim42", "zzzstone", true}, NameCase{"Gus", "Gus", false}));
+
+// Sets the C library's locale, as Qt does from the player's environment, for one test.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : m_saved(std::setlocale(LC_ALL, nullptr))
+    {
+        m_set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    bool set() const { return m_set; }
+
+private:
+    std::string m_saved;
+    bool m_set = false;
+};
+
+std::vector<std::string> namesOf(const std::vector<HireRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const HireRow& row : rows)
+        names.push_back(row.name);
+    return names;
+}
+
+// Locales whose case folding of 'I' is not ASCII's: dotless i in Turkish.
+class NameOrderUnderLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
+{
+    // Worked out under the "C" locale the tests start in, before the player's is set.
+    std::vector<std::string> expected(rosterNames().begin(), rosterNames().end());
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return lowered(a) < lowered(b);
+    });
+    const CLocale locale(GetParam());
+    ASSERT_TRUE(locale.set()) << "locale " << GetParam() << " is not installed";
+
+    GameState game = hiringAt(1, {});
+    EXPECT_EQ(namesOf(game.ledger.rows), expected);
+
+    const std::vector<std::string_view> fourteen = {
+        "Ilvor", "Halloran42", "HereGoesTheBank", "KLW", "Grifffon", "Gus", "Harrower",
+        "g34rb0x", "Tavo", "Trundo", "tobyisace", "tha duke of da disco", "QMR", "Pilk"};
+    test::hire(game, fourteen);
+    test::FakeMessageBox messages;
+    ASSERT_TRUE(confirmHires(game, messages));
+    std::vector<std::string> picked;
+    for (const std::string& entry : game.card.List1)
+        picked.push_back(entry.substr(0, entry.find(" (Draw")));
+    std::vector<std::string> hiredExpected;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(hiredExpected),
+                 [&](const std::string& name) {
+                     return std::find(fourteen.begin(), fourteen.end(), name) != fourteen.end();
+                 });
+    EXPECT_EQ(picked, hiredExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turkish, NameOrderUnderLocale,
+                         testing::Values("tr_TR.UTF-8", "tr_TR.ISO-8859-9"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("Utf8")
+                                                    : std::string("Iso8859_9");
+                         });
 
 TEST(HiredInNameOrder, returnsTheHiredByNameAndLeavesTheTableSortedByName)
 {
