@@ -279,16 +279,16 @@ void PrintTo(const BitsCase& c, std::ostream* out)
 
 class FractionFromBits : public testing::TestWithParam<BitsCase> {};
 
-TEST_P(FractionFromBits, usesTheTop53BitsAsABinaryFraction)
+TEST_P(FractionFromBits, usesTheTop32BitsAsABinaryFraction)
 {
     EXPECT_EQ(fractionFromBits(GetParam().bits), GetParam().fraction);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, FractionFromBits,
-    testing::Values(BitsCase{0, 0.0}, BitsCase{(1ULL << 11) - 1, 0.0},
-                    BitsCase{1ULL << 63, 0.5}, BitsCase{1ULL << 11, 0x1.0p-53},
-                    BitsCase{~0ULL, 1.0 - 0x1.0p-53}));
+    testing::Values(BitsCase{0, 0.0}, BitsCase{(1ULL << 32) - 1, 0.0},
+                    BitsCase{1ULL << 63, 0.5}, BitsCase{1ULL << 32, 0x1.0p-32},
+                    BitsCase{~0ULL, kLargestFraction}));
 
 } // namespace
 } // namespace zf

@@ -28,6 +28,16 @@ private:
     std::size_t m_drawn = 0;
 };
 
+// The same fraction for every draw, however many the rules ask for.
+class ConstantRandom final : public RandomSource {
+public:
+    explicit ConstantRandom(double fraction) : m_fraction(fraction) {}
+    double randomFraction() override { return m_fraction; }
+
+private:
+    double m_fraction;
+};
+
 struct ShownMessage {
     std::string text;
     Buttons buttons;
