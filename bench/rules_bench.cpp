@@ -36,7 +36,7 @@ GameState fullCard()
     confirmHires(game, box);
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : {Side::A, Side::B}) {
-            openSlot(game, slotCode(n, side));
+            openSlot(game, {n, side});
             pickPerformer(game, 0);
         }
     }

@@ -24,6 +24,19 @@ constexpr double fractionFromBits(std::uint64_t bits)
 // The largest fraction any random source of the game returns.
 inline constexpr double kLargestFraction = 1.0 - 0x1.0p-32;
 
+// splitmix64: a state that moves by a fixed odd step, each word a mix of the state. The same
+// seed gives the same words.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next();
+    // Folds a value into the state, so that every later word depends on it.
+    void absorb(std::uint64_t value) { m_state ^= value; }
+
+private:
+    std::uint64_t m_state;
+};
+
 // splitmix64 whose running state takes in a fresh clock reading at every draw. The state
 // keeps moving on its own, so draws within one tick of the clock still differ.
 class ClockRandomSource final : public RandomSource {
@@ -38,7 +51,7 @@ public:
 
 private:
     Clock m_clock;
-    std::uint64_t m_state;
+    SplitMix64 m_words;
 };
 
 } // namespace zf

@@ -24,12 +24,15 @@ struct ShowFigures {
     int matchability = 0; // percent
     int titlewinner = 0;  // 5, 4, 3, 2, 0 or -5
     double showrating = 0;
+
+    bool operator==(const ShowFigures&) const = default;
 };
 
 // The results report: CR LF separated lines, only ever appended to.
 struct ShowReport {
     std::string text;
 
+    bool operator==(const ShowReport&) const = default;
     void clear() { text.clear(); }
     ShowReport& operator<<(std::string_view s)
     {

@@ -61,13 +61,13 @@ TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
 TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
 
     EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Voltrax"), messages),
               ToggleOutcome::Refused);
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You have already chosen 14 members!");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
@@ -135,7 +135,7 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
     GameState game = hiringAt(5, fees);
     test::hire(game, names);
     ASSERT_EQ(game.ledger.moneyleft, c.moneyleft);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
 
     const bool accepted = confirmHires(game, messages);
@@ -151,7 +151,7 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-        EXPECT_EQ(test::snapshot(game), before);
+        EXPECT_EQ(game, before);
     }
 }
 
@@ -340,15 +340,12 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
     test::hire(game, fourteen);
     test::FakeMessageBox messages;
     ASSERT_TRUE(confirmHires(game, messages));
-    std::vector<std::string> picked;
-    for (const std::string& entry : game.card.List1)
-        picked.push_back(entry.substr(0, entry.find(" (Draw")));
     std::vector<std::string> hiredExpected;
     std::copy_if(expected.begin(), expected.end(), std::back_inserter(hiredExpected),
                  [&](const std::string& name) {
                      return std::find(fourteen.begin(), fourteen.end(), name) != fourteen.end();
                  });
-    EXPECT_EQ(picked, hiredExpected);
+    EXPECT_EQ(namesOf(game.card.List1), hiredExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turkish, NameOrderUnderLocale,

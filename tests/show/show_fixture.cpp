@@ -22,11 +22,9 @@ int ledgerRow(const GameState& game, std::string_view name)
 
 int pickerIndex(const GameState& game, std::string_view name)
 {
-    const std::string prefix = std::string(name) + " (Draw ";
     const auto& entries = game.card.List1;
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
-        return e.starts_with(prefix);
-    });
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const HireRow& row) { return row.name == name; });
     EXPECT_NE(it, entries.end()) << name;
     return static_cast<int>(it - entries.begin());
 }
@@ -62,7 +60,7 @@ GameState bookedGame(const ShowSetup& setup)
     for (int n = 1; n <= kMatchCount; ++n) {
         for (const Side side : {Side::A, Side::B}) {
             const auto slot = static_cast<std::size_t>(2 * (n - 1) + (side == Side::B));
-            EXPECT_TRUE(openSlot(game, slotCode(n, side)));
+            EXPECT_TRUE(openSlot(game, {n, side}));
             EXPECT_TRUE(pickPerformer(game, pickerIndex(game, setup.card[slot].name)));
         }
         const WinnerMark mark = setup.marks[static_cast<std::size_t>(n - 1)];

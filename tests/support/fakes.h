@@ -3,8 +3,10 @@
 #include "message_box.h"
 #include "random_source.h"
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,15 +40,33 @@ private:
     double m_fraction;
 };
 
+// A steady stream from a fixed seed, however many the rules ask for: one seed replays a
+// whole session of random play. Also the chooser of a random player's moves.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_words(seed) {}
+    double randomFraction() override { return fractionFromBits(m_words.next()); }
+    // 0 <= result < n, for n > 0.
+    int below(int n) { return static_cast<int>(m_words.next() % static_cast<std::uint64_t>(n)); }
+    // True with the given chance in percent.
+    bool percent(int chance) { return below(100) < chance; }
+
+private:
+    SplitMix64 m_words;
+};
+
 struct ShownMessage {
     std::string text;
     Buttons buttons;
 };
 
-// Records every message; OK boxes are answered Ok, Yes/No boxes from the scripted answers
-// (a Yes/No box without a scripted answer fails the test).
+// Records every message; OK boxes are answered Ok, Yes/No boxes from the scripted answers.
+// A Yes/No box without a scripted answer fails the test, unless the box was made with a seed:
+// then it is answered Yes or No at random.
 class FakeMessageBox final : public MessageBox {
 public:
+    FakeMessageBox() = default;
+    explicit FakeMessageBox(std::uint64_t answerSeed) : m_randomAnswers(answerSeed) {}
     Answer show(std::string_view text, Buttons buttons) override;
     void answer(Answer a) { m_answers.push_back(a); }
 
@@ -54,6 +74,7 @@ public:
 
 private:
     std::deque<Answer> m_answers;
+    std::optional<SeededRandom> m_randomAnswers;
 };
 
 class FakeProgramEnd final : public ProgramEnd {
