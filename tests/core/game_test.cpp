@@ -243,17 +243,6 @@ TEST(BringItOn, afterTryAgainRollsNewRatingsForEveryPerformer)
     }
 }
 
-// Records how many messages had been shown when the program was asked to end.
-class OrderedEnd final : public ProgramEnd {
-public:
-    explicit OrderedEnd(const test::FakeMessageBox& messages) : m_messages(messages) {}
-    void endProgram() override { messagesAtEnd.push_back(m_messages.shown.size()); }
-    std::vector<std::size_t> messagesAtEnd;
-
-private:
-    const test::FakeMessageBox& m_messages;
-};
-
 } // namespace
 } // namespace zf
 
@@ -274,14 +263,14 @@ TEST_P(QuitGame, saysMerryChristmasThenEndsTheProgramOnceAndChangesNothing)
     GameState game = test::reach(GetParam());
     const GameState before = game;
     test::FakeMessageBox messages;
-    OrderedEnd end(messages);
+    test::RecordingEnd end(messages);
 
     EXPECT_TRUE(quitGame(game, messages, end));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Merry Christmas!");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(end.messagesAtEnd, std::vector<std::size_t>{1}) << "once, after the message";
+    EXPECT_EQ(end.messagesBeforeEnd, std::vector<std::size_t>{1}) << "once, after the message";
     EXPECT_EQ(game, before);
 }
 

@@ -23,17 +23,6 @@ class QTableWidget;
 
 namespace zf::test {
 
-// Notes how many messages had been shown when the program was asked to end.
-class RecordingEnd final : public ProgramEnd {
-public:
-    explicit RecordingEnd(const FakeMessageBox& messages) : m_messages(messages) {}
-    void endProgram() override { messagesBeforeEnd.push_back(m_messages.shown.size()); }
-    std::vector<std::size_t> messagesBeforeEnd;
-
-private:
-    const FakeMessageBox& m_messages;
-};
-
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override;

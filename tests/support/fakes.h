@@ -83,4 +83,15 @@ public:
     int calls = 0;
 };
 
+// Notes how many messages had been shown each time the program was asked to end.
+class RecordingEnd final : public ProgramEnd {
+public:
+    explicit RecordingEnd(const FakeMessageBox& messages) : m_messages(messages) {}
+    void endProgram() override { messagesBeforeEnd.push_back(m_messages.shown.size()); }
+    std::vector<std::size_t> messagesBeforeEnd;
+
+private:
+    const FakeMessageBox& m_messages;
+};
+
 } // namespace zf::test
