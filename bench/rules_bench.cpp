@@ -17,7 +17,6 @@
 namespace {
 
 using namespace zf;
-using SilentBox = test::FakeMessageBox;
 
 constexpr double kConfirmShowBoundMicroseconds = 50;
 constexpr const char* kConfirmShowName = "confirmShow";
@@ -27,7 +26,7 @@ GameState fullCard()
 {
     GameState game;
     ClockRandomSource random;
-    SilentBox box;
+    test::FakeMessageBox box;
     bringItOn(game, random);
     chooseVenue(game, 5);
     sortRows(game, SortKey::Fee);
@@ -96,7 +95,7 @@ BENCHMARK(sortRowsBench)->Name("sortRows")->DenseRange(0, 3);
 void toggleHireBench(benchmark::State& state)
 {
     GameState game = hiring();
-    SilentBox box;
+    test::FakeMessageBox box;
     int row = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(toggleHire(game, row, box));
@@ -125,7 +124,7 @@ void confirmShowBench(benchmark::State& state)
 {
     GameState game = fullCard();
     ClockRandomSource random;
-    SilentBox box;
+    test::FakeMessageBox box;
     for (auto _ : state) {
         game.phase = Phase::Card;
         benchmark::DoNotOptimize(confirmShow(game, random, box));

@@ -4,6 +4,9 @@
 
 namespace zf {
 
+// The largest fraction any random source of the game returns.
+inline constexpr double kLargestFraction = 1.0 - 0x1.0p-32;
+
 // The game's one source of chance. Every random decision is exactly one call.
 class RandomSource {
 public:
@@ -20,9 +23,6 @@ constexpr double fractionFromBits(std::uint64_t bits)
 {
     return static_cast<double>(bits >> 32) * 0x1.0p-32;
 }
-
-// The largest fraction any random source of the game returns.
-inline constexpr double kLargestFraction = 1.0 - 0x1.0p-32;
 
 // splitmix64: a state that moves by a fixed odd step, each word a mix of the state. The same
 // seed gives the same words.

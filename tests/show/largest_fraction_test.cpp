@@ -48,8 +48,7 @@ TEST(LargestFraction, keepsEveryDrawOfAShowInItsRange)
     for (int n = 1; n <= kMatchCount; ++n) {
         const std::string& a = game.card.slot(n, Side::A);
         const std::string& b = game.card.slot(n, Side::B);
-        std::string story = replaceAll(
-            replaceAll(std::string(kMatchTypes[kMatchTypeCount - n]), "<winner>", b), "<loser>", a);
+        std::string story = fillInStory(kMatchTypes[kMatchTypeCount - n], b, a);
         if (n == kMatchCount) {
             const TitleReactionRow& reaction = titleReactionFor(50);
             story += std::string(reaction.opening) + b + std::string(reaction.closing);
