@@ -11,7 +11,7 @@ inline constexpr double kLargestFraction = 1.0 - 0x1.0p-32;
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // Returns r with 0 <= r <= kLargestFraction, uniformly distributed.
+    // Returns r with 0 <= r < 1, uniformly distributed; r is at most kLargestFraction.
     virtual double randomFraction() = 0;
 };
 
