@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <clocale>
 #include <string>
 #include <utility>
@@ -29,14 +28,6 @@ GameState hiringAt(int row, const Fees& fees)
     }
     EXPECT_TRUE(chooseVenue(game, row));
     return game;
-}
-
-std::string lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
@@ -222,7 +213,7 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
         EXPECT_LE(previous, current) << rows[i - 1].name << " before " << rows[i].name;
         if (previous == current) {
             ++ties;
-            EXPECT_LT(lowered(rows[i - 1].name), lowered(rows[i].name));
+            EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
         }
     }
     if (key == SortKey::Name || key == SortKey::Draw) {
@@ -258,7 +249,7 @@ TEST(Setupgrid, listsTheTableInNameOrderIgnoringCase)
     GameState game = hiringAt(1, {});
     const std::vector<HireRow>& rows = game.ledger.rows;
     for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_LT(lowered(rows[i - 1].name), lowered(rows[i].name));
+        EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
     const int barnes = test::rowOf(game.ledger, "BarnesTull");
     const int bkz = test::rowOf(game.ledger, "bkz_rules");
     const int brenk = test::rowOf(game.ledger, "Brenk");
@@ -326,7 +317,7 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
     // Worked out under the "C" locale the tests start in, before the player's is set.
     std::vector<std::string> expected(rosterNames().begin(), rosterNames().end());
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-        return lowered(a) < lowered(b);
+        return test::lowered(a) < test::lowered(b);
     });
     const CLocale locale(GetParam());
     ASSERT_TRUE(locale.set()) << "locale " << GetParam() << " is not installed";

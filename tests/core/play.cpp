@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 
 namespace zf::test {
 
@@ -23,6 +25,14 @@ void rollKnown(GameState& game)
         random.addInt(knownAbility(i), 80, 20);
     }
     EXPECT_TRUE(bringItOn(game, random));
+}
+
+std::string lowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 int rowOf(const HireLedger& ledger, std::string_view name)

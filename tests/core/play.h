@@ -33,6 +33,10 @@ inline constexpr std::array<std::string_view, 14> kFourteenInNameOrder = {
     "Gus", "KLW", "Osric Pelling", "Pilk", "QMR", "Yorrick", "zim42",
 };
 
+// The text with std::tolower on every character: ASCII folding under the "C" locale the tests
+// start in, an order worked out apart from the game's own.
+std::string lowered(std::string_view s);
+
 // Display index of the row of this performer, or -1.
 int rowOf(const HireLedger& ledger, std::string_view name);
 // toggleHire on the row of each name; each must come out Hired.
