@@ -39,9 +39,9 @@ std::string slotCode(int n, Side side);
 struct MatchCard {
     // m1a, m1b, m2a ... m7b (not "slots": a macro of Qt's)
     std::array<CardSlot, kSlotCount> cardSlots = emptySlots();
-    std::array<WinnerMark, kMatchCount> marks{};          // marks[n - 1] is match n's
-    SlotRef bookwhich;                                     // the slot the open picker fills
-    std::vector<HireRow> List1;                            // the picker's entries
+    std::array<WinnerMark, kMatchCount> marks{}; // marks[n - 1] is match n's
+    SlotRef bookwhich;                            // the slot the open picker fills
+    std::vector<HireRow> List1;                   // the picker's entries
     bool pickerOpen = false;
 
     bool operator==(const MatchCard&) const = default;
@@ -65,7 +65,7 @@ struct MatchCard {
     void clearMatch(int n, HireLedger& ledger);
     void filllist(HireLedger& ledger);
     bool isComplete() const;
-    // Whether a name stands in any of the 14 cardSlots.
+    // Whether a name stands in any of the 14 slots.
     bool isBooked(std::string_view name) const;
 
     static std::array<CardSlot, kSlotCount> emptySlots();
