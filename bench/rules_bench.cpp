@@ -1,15 +1,15 @@
-// What each step of the rules costs, and what a show costs against the floor of its own
-// random draws and report text: `make bench` prints every figure and the ratio.
+// What each step of the rules costs: `make bench` prints every figure, and fails when the
+// median of a whole confirmShow on a full card is over its bound of 50 microseconds.
 
+#include "fakes.h"
 #include "game.h"
 #include "random_source.h"
 #include "show_run.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -18,31 +18,15 @@ namespace {
 
 using namespace zf;
 
-class SilentBox final : public MessageBox {
-public:
-    Answer show(std::string_view, Buttons) override { return Answer::Yes; }
-};
-
-// Counts the draws of whatever it is handed to.
-class CountingRandom final : public RandomSource {
-public:
-    double randomFraction() override
-    {
-        ++draws;
-        return m_clock.randomFraction();
-    }
-    long draws = 0;
-
-private:
-    ClockRandomSource m_clock;
-};
+constexpr double kConfirmShowBoundMicroseconds = 50;
+constexpr const char* kConfirmShowName = "confirmShow";
 
 // A game on the card window with all 14 slots booked, at the largest venue.
 GameState fullCard()
 {
     GameState game;
     ClockRandomSource random;
-    SilentBox box;
+    test::FakeMessageBox box;
     bringItOn(game, random);
     chooseVenue(game, 5);
     sortRows(game, SortKey::Fee);
@@ -51,7 +35,7 @@ GameState fullCard()
     confirmHires(game, box);
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : {Side::A, Side::B}) {
-            openSlot(game, slotCode(n, side));
+            openSlot(game, {n, side});
             pickPerformer(game, 0);
         }
     }
@@ -111,7 +95,7 @@ BENCHMARK(sortRowsBench)->Name("sortRows")->DenseRange(0, 3);
 void toggleHireBench(benchmark::State& state)
 {
     GameState game = hiring();
-    SilentBox box;
+    test::FakeMessageBox box;
     int row = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(toggleHire(game, row, box));
@@ -140,13 +124,16 @@ void confirmShowBench(benchmark::State& state)
 {
     GameState game = fullCard();
     ClockRandomSource random;
-    SilentBox box;
+    test::FakeMessageBox box;
     for (auto _ : state) {
         game.phase = Phase::Card;
         benchmark::DoNotOptimize(confirmShow(game, random, box));
     }
 }
-BENCHMARK(confirmShowBench)->Name("confirmShow");
+BENCHMARK(confirmShowBench)
+    ->Name(kConfirmShowName)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9);
 
 // The show run alone on a complete card: figures, matches and the whole report text.
 void runShowBench(benchmark::State& state)
@@ -160,79 +147,20 @@ void runShowBench(benchmark::State& state)
 }
 BENCHMARK(runShowBench)->Name("building the report (runShow)");
 
-// The floor under a show: as many clock-seeded draws as a show makes, and its report text
-// appended line by line to an empty string.
-struct ShowFloor {
-    long draws = 0;
-    std::vector<std::string> lines;
-};
-
-ShowFloor measureFloor()
-{
-    GameState game = fullCard();
-    CountingRandom counting;
-    SilentBox box;
-    constexpr int kShows = 200;
-    for (int i = 0; i < kShows; ++i) {
-        game.phase = Phase::Card;
-        confirmShow(game, counting, box);
-    }
-    ShowFloor floor;
-    floor.draws = (counting.draws + kShows / 2) / kShows;
-    const std::string& text = game.report.text;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        floor.lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return floor;
-}
-
-void showFloorBench(benchmark::State& state)
-{
-    const ShowFloor floor = measureFloor();
-    ClockRandomSource random;
-    for (auto _ : state) {
-        double sum = 0;
-        for (long i = 0; i < floor.draws; ++i)
-            sum += random.randomFraction();
-        benchmark::DoNotOptimize(sum);
-        std::string report;
-        for (const std::string& line : floor.lines) {
-            report += line;
-            report += "\r\n";
-        }
-        benchmark::DoNotOptimize(report.data());
-    }
-    state.SetLabel(std::to_string(floor.draws) + " draws + " + std::to_string(floor.lines.size())
-                   + " report lines");
-}
-BENCHMARK(showFloorBench)->Name("confirmShow floor: its draws + its report text");
-
-// Prints as usual and keeps each benchmark's time for the ratio at the end.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// Prints as usual and keeps the median of confirmShow for the check at the end.
+class BoundReporter final : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+    explicit BoundReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // With repetitions the median stands for the benchmark, else its one run.
         for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !medians.count(name))
-                times[name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate
+                && run.aggregate_name == "median" && run.run_name.function_name == kConfirmShowName)
+                confirmShowMedian = run.GetAdjustedRealTime(); // in the run's microseconds
         }
-        for (const auto& [name, time] : medians)
-            times[name] = time;
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
-
-private:
-    std::map<std::string, double> medians;
+    std::optional<double> confirmShowMedian;
 };
 
 } // namespace
@@ -242,14 +170,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+    BoundReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto show = reporter.times.find("confirmShow");
-    const auto floor = reporter.times.find("confirmShow floor: its draws + its report text");
-    if (show != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-        std::printf("\nconfirmShow / its floor = %.2f (target at most 2)\n",
-                    show->second / floor->second);
     benchmark::Shutdown();
-    return 0;
+    if (!reporter.confirmShowMedian)
+        return 0; // filtered out
+    const double median = *reporter.confirmShowMedian;
+    const bool within = median <= kConfirmShowBoundMicroseconds;
+    std::printf("\nconfirmShow on a full card: median %.2f us, bound %.0f us: %s\n", median,
+                kConfirmShowBoundMicroseconds, within ? "within" : "OVER THE BOUND");
+    return within ? 0 : 1;
 }

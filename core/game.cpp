@@ -100,9 +100,9 @@ bool backToVenues(GameState& game)
     return true;
 }
 
-bool openSlot(GameState& game, std::string_view code)
+bool openSlot(GameState& game, SlotRef slot)
 {
-    return onCard(game, false) && game.card.openSlot(code);
+    return onCard(game, false) && game.card.openSlot(slot);
 }
 
 bool markWinner(GameState& game, int n, Side side)

@@ -8,7 +8,6 @@
 #include "message_box.h"
 #include "random_source.h"
 
-#include <string_view>
 
 namespace zf {
 
@@ -32,7 +31,7 @@ bool confirmHires(GameState& game, MessageBox& messages);
 bool backToVenues(GameState& game);
 
 // Card, picker closed.
-bool openSlot(GameState& game, std::string_view code);
+bool openSlot(GameState& game, SlotRef slot);
 bool markWinner(GameState& game, int n, Side side);
 bool clearMatch(GameState& game, int n);
 // Card, picker open.

@@ -31,6 +31,8 @@ struct GameState {
     std::vector<std::string> runins = defaultRunIns();
     std::string verdictText;
 
+    bool operator==(const GameState&) const = default;
+
     static std::vector<std::string> defaultRunIns();
 };
 

@@ -1,15 +1,17 @@
 #include "hire_ledger.h"
 
 #include <algorithm>
-#include <cctype>
+#include <compare>
 
 namespace zf {
 
 namespace {
 
+// ASCII case folding by hand: std::tolower follows the C locale, which Qt takes from the
+// player's environment, and a Turkish locale folds 'I' elsewhere.
 unsigned char folded(char c)
 {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
 int keyOf(const HireRow& row, SortKey key)
@@ -30,13 +32,10 @@ bool nameBefore(std::string_view a, std::string_view b)
     // Upper and lower case sort together, as a player reads a list: "BarnesTull",
     // "bkz_rules", "Brenk". No two roster names are equal when case is ignored, so the
     // plain comparison only settles names outside the roster.
-    const bool less = std::lexicographical_compare(
+    const auto order = std::lexicographical_compare_three_way(
         a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return folded(x) < folded(y); });
-    const bool greater = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(),
-        [](char x, char y) { return folded(x) < folded(y); });
-    return less || (!greater && a < b);
+        [](char x, char y) { return folded(x) <=> folded(y); });
+    return order != 0 ? order < 0 : a < b;
 }
 
 void HireLedger::setupgrid(const Roster& roster, const Venue& venue)

@@ -20,6 +20,8 @@ struct HireRow {
     int ability = 0;
     int wage = 0;
     bool hired = false;
+
+    bool operator==(const HireRow&) const = default;
 };
 
 enum class SortKey { Name, Draw, Ability, Fee };
@@ -39,6 +41,8 @@ struct HireLedger {
     int numbooked = 0;
     int costing = 0;
     int moneyleft = 0;
+
+    bool operator==(const HireLedger&) const = default;
 
     // A fresh table for the venue: every performer, none hired, in name order.
     void setupgrid(const Roster& roster, const Venue& venue);

@@ -1,34 +1,13 @@
 #include "match_card.h"
 
+#include <algorithm>
+
 namespace zf {
 
-namespace {
-
-constexpr std::array<CardSlot MatchCard::*, kSlotCount> kSlots = {
-    &MatchCard::m1a, &MatchCard::m1b, &MatchCard::m2a, &MatchCard::m2b,
-    &MatchCard::m3a, &MatchCard::m3b, &MatchCard::m4a, &MatchCard::m4b,
-    &MatchCard::m5a, &MatchCard::m5b, &MatchCard::m6a, &MatchCard::m6b,
-    &MatchCard::m7a, &MatchCard::m7b,
-};
-
-constexpr std::string_view kDrawMarker = " (Draw";
-
-std::size_t slotIndex(int n, Side side)
+std::string pickerEntry(const HireRow& row)
 {
-    return static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0));
-}
-
-} // namespace
-
-std::string pickerEntry(std::string_view name, int draw, int ability)
-{
-    std::string entry(name);
-    entry += " (Draw ";
-    entry += std::to_string(draw);
-    entry += " Ability ";
-    entry += std::to_string(ability);
-    entry += ')';
-    return entry;
+    return row.name + " (Draw " + std::to_string(row.drawval) + " Ability "
+         + std::to_string(row.ability) + ")";
 }
 
 std::string slotCode(int n, Side side)
@@ -36,35 +15,36 @@ std::string slotCode(int n, Side side)
     return std::string{static_cast<char>('0' + n), side == Side::A ? 'a' : 'b'};
 }
 
+std::array<CardSlot, kSlotCount> MatchCard::emptySlots()
+{
+    std::array<CardSlot, kSlotCount> empty;
+    empty.fill(CardSlot(kEmptySlot));
+    return empty;
+}
+
 CardSlot& MatchCard::slot(int n, Side side)
 {
-    return this->*kSlots.at(slotIndex(n, side));
+    return cardSlots.at(static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0)));
 }
 
 const CardSlot& MatchCard::slot(int n, Side side) const
 {
-    return this->*kSlots.at(slotIndex(n, side));
+    return cardSlots.at(static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0)));
 }
 
 void MatchCard::newCard(HireLedger& ledger)
 {
-    List1.clear();
-    for (const HireRow& row : ledger.hiredInNameOrder())
-        List1.push_back(pickerEntry(row.name, row.drawval, row.ability));
+    cardSlots = emptySlots();
     marks.fill(WinnerMark::None);
-    for (auto member : kSlots)
-        this->*member = kEmptySlot;
+    filllist(ledger);
 }
 
-bool MatchCard::openSlot(std::string_view code)
+bool MatchCard::openSlot(SlotRef ref)
 {
-    if (pickerOpen || code.size() != 2 || code[0] < '1' || code[0] > '7'
-        || (code[1] != 'a' && code[1] != 'b'))
+    if (pickerOpen || ref.match < 1 || ref.match > kMatchCount
+        || slot(ref.match, ref.side) != kEmptySlot)
         return false;
-    const CardSlot& target = slot(code[0] - '0', code[1] == 'a' ? Side::A : Side::B);
-    if (target != kEmptySlot)
-        return false;
-    bookwhich = std::string(code);
+    bookwhich = ref;
     pickerOpen = true;
     return true;
 }
@@ -73,10 +53,9 @@ bool MatchCard::pickPerformer(int index)
 {
     if (!pickerOpen || index < 0 || index >= static_cast<int>(List1.size()))
         return false;
-    const std::string entry = List1[static_cast<std::size_t>(index)];
-    slot(bookwhich[0] - '0', bookwhich[1] == 'a' ? Side::A : Side::B) =
-        entry.substr(0, entry.find(kDrawMarker));
-    std::erase(List1, entry);
+    const HireRow picked = List1[static_cast<std::size_t>(index)];
+    slot(bookwhich.match, bookwhich.side) = picked.name;
+    std::erase(List1, picked);
     pickerOpen = false;
     return true;
 }
@@ -100,26 +79,19 @@ void MatchCard::filllist(HireLedger& ledger)
     List1.clear();
     for (const HireRow& row : ledger.hiredInNameOrder()) {
         if (!isBooked(row.name))
-            List1.push_back(pickerEntry(row.name, row.drawval, row.ability));
+            List1.push_back(row);
     }
 }
 
 bool MatchCard::isComplete() const
 {
-    for (auto member : kSlots) {
-        if (this->*member == kEmptySlot)
-            return false;
-    }
-    return true;
+    return std::none_of(cardSlots.begin(), cardSlots.end(),
+                        [](const CardSlot& s) { return s == kEmptySlot; });
 }
 
 bool MatchCard::isBooked(std::string_view name) const
 {
-    for (auto member : kSlots) {
-        if (this->*member == name)
-            return true;
-    }
-    return false;
+    return std::find(cardSlots.begin(), cardSlots.end(), name) != cardSlots.end();
 }
 
 } // namespace zf

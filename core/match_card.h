@@ -19,34 +19,44 @@ enum class WinnerMark { None, SideA, SideB };
 inline constexpr int kMatchCount = 7;
 inline constexpr int kSlotCount = 2 * kMatchCount;
 
-// "name (Draw d Ability a)"; the picker cuts the name back out before " (Draw".
-std::string pickerEntry(std::string_view name, int draw, int ability);
+// One slot of the card: side a or b of match 1 to 7.
+struct SlotRef {
+    int match = 1;
+    Side side = Side::A;
+    bool operator==(const SlotRef&) const = default;
+};
 
-// The plan of the show. Matches are numbered 1 to 7; slot codes are "1a" ... "7b".
+// The picker's text for a hired row: "name (Draw d Ability a)".
+std::string pickerEntry(const HireRow& row);
+
+// The slot's code in the windows' control names, for example "4b" of slot m4b.
+std::string slotCode(int n, Side side);
+
+// The plan of the show. Matches are numbered 1 to 7.
 // Invariants: every name on the card is a hired performer's, none in two slots; List1
-// holds one entry for each hired performer in no slot, in name order; while pickerOpen the
-// slot named by bookwhich is empty.
+// holds the row of each hired performer in no slot, in name order; while pickerOpen the
+// slot bookwhich is empty.
 struct MatchCard {
-    CardSlot m1a{kEmptySlot}, m1b{kEmptySlot}, m2a{kEmptySlot}, m2b{kEmptySlot};
-    CardSlot m3a{kEmptySlot}, m3b{kEmptySlot}, m4a{kEmptySlot}, m4b{kEmptySlot};
-    CardSlot m5a{kEmptySlot}, m5b{kEmptySlot}, m6a{kEmptySlot}, m6b{kEmptySlot};
-    CardSlot m7a{kEmptySlot}, m7b{kEmptySlot};
+    // m1a, m1b, m2a ... m7b (not "slots": a macro of Qt's)
+    std::array<CardSlot, kSlotCount> cardSlots = emptySlots();
     std::array<WinnerMark, kMatchCount> marks{}; // marks[n - 1] is match n's
-    std::string bookwhich;                        // slot code the open picker fills
-    std::vector<std::string> List1;               // the picker's entries
+    SlotRef bookwhich;                            // the slot the open picker fills
+    std::vector<HireRow> List1;                   // the picker's entries
     bool pickerOpen = false;
 
-    // Slot of match n (1..7) and side; slot(code) takes a code such as "4b".
+    bool operator==(const MatchCard&) const = default;
+
+    // The slot of match n (1..7) and side.
     CardSlot& slot(int n, Side side);
     const CardSlot& slot(int n, Side side) const;
     WinnerMark mark(int n) const { return marks.at(static_cast<std::size_t>(n - 1)); }
 
     // An empty card, no marks, the picker holding every hired performer in name order.
     void newCard(HireLedger& ledger);
-    // Opens the picker for an empty slot; a booked slot, an unknown code or an open picker
-    // change nothing. Returns whether the picker opened.
-    bool openSlot(std::string_view code);
-    // Books the entry at index of the open picker into the slot of bookwhich and closes the
+    // Opens the picker for an empty slot of match 1 to 7; a booked slot, another match or an
+    // open picker change nothing. Returns whether the picker opened.
+    bool openSlot(SlotRef ref);
+    // Books the entry at index of the open picker into the slot bookwhich and closes the
     // picker. Returns false, changing nothing, when the picker is closed or index is out of
     // range.
     bool pickPerformer(int index);
@@ -57,9 +67,8 @@ struct MatchCard {
     bool isComplete() const;
     // Whether a name stands in any of the 14 slots.
     bool isBooked(std::string_view name) const;
-};
 
-// The slot code of match n and side, for example "4b".
-std::string slotCode(int n, Side side);
+    static std::array<CardSlot, kSlotCount> emptySlots();
+};
 
 } // namespace zf

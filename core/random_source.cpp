@@ -4,16 +4,13 @@
 
 namespace zf {
 
-namespace {
-
-std::uint64_t mix(std::uint64_t z)
+std::uint64_t SplitMix64::next()
 {
+    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-
-} // namespace
 
 std::uint64_t ClockRandomSource::timeOfDay()
 {
@@ -21,17 +18,18 @@ std::uint64_t ClockRandomSource::timeOfDay()
         std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The first reading seeds the state through one mixing step, so that it differs from the
+// readings that every draw folds in.
 ClockRandomSource::ClockRandomSource(Clock clock)
     : m_clock(clock)
-    , m_state(mix(clock()))
+    , m_words(SplitMix64(clock()).next())
 {
 }
 
 double ClockRandomSource::randomFraction()
 {
-    // Fold the time of day into the state, then take the next splitmix64 step from it.
-    m_state = mix(m_state ^ m_clock()) + 0x9E3779B97F4A7C15ULL;
-    return fractionFromBits(mix(m_state));
+    m_words.absorb(m_clock());
+    return fractionFromBits(m_words.next());
 }
 
 } // namespace zf

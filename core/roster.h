@@ -19,6 +19,8 @@ struct Roster {
     std::vector<int> ability; // 20..99
     std::vector<int> wages;   // 66..9801 dollars
 
+    bool operator==(const Roster&) const = default;
+
     // A roster with the fixed names and no ratings.
     static Roster withNames();
     // Roster index of the performer with exactly this name, or -1.

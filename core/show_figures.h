@@ -6,12 +6,10 @@
 
 namespace zf {
 
-// The value a figure holds once stored: the double nearest to v written with at most 15
-// significant digits. Every numeric figure of a show passes through here after each update,
-// so the band tests see 30 where double arithmetic gave 29.999999999999996.
+// The value a figure holds once stored: v written with 15 significant digits and read back.
+// Every numeric figure of a show passes through here after each update, so the band tests
+// see 30 where double arithmetic gave 29.999999999999996.
 double round15(double v);
-// The same rounding by writing v with 15 significant digits and reading the text back.
-double round15Reference(double v);
 
 // The numbers that the steps of a show pass on, in the order the steps write them.
 struct ShowFigures {
@@ -26,12 +24,15 @@ struct ShowFigures {
     int matchability = 0; // percent
     int titlewinner = 0;  // 5, 4, 3, 2, 0 or -5
     double showrating = 0;
+
+    bool operator==(const ShowFigures&) const = default;
 };
 
 // The results report: CR LF separated lines, only ever appended to.
 struct ShowReport {
     std::string text;
 
+    bool operator==(const ShowReport&) const = default;
     void clear() { text.clear(); }
     ShowReport& operator<<(std::string_view s)
     {

@@ -1,7 +1,6 @@
 #include "show_run.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace zf {
 
@@ -58,65 +57,17 @@ namespace {
 constexpr std::string_view kWinner = "<winner>";
 constexpr std::string_view kLoser = "<loser>";
 constexpr std::string_view kRunIn = "<run-in>";
-// Room for a whole report (1.6 to 2.1 KB on a full card), so that it grows in place.
-constexpr std::size_t kReportReserve = 4096;
 
-// The roster entries of two slots, each counted once: what a walk through the whole roster
-// comparing every name with both would find, since the roster's names are unique.
-struct Pair {
-    std::array<int, 2> index{};
-    std::size_t count = 0;
-    const int* begin() const { return index.data(); }
-    const int* end() const { return index.data() + count; }
-};
-
-Pair performersOf(int ia, int ib)
+// The sum of one rating over the roster entries named a or b, each entry counted once.
+int pairSum(const Roster& roster, const std::vector<int>& ratings, std::string_view a,
+            std::string_view b)
 {
-    Pair found;
-    if (ia >= 0)
-        found.index[found.count++] = ia;
-    if (ib >= 0 && ib != ia)
-        found.index[found.count++] = ib;
-    return found;
-}
-
-// Roster index of the performer in each slot, -1 where none: entry 2 (n - 1) is side A of
-// match n, the next side B.
-using Cast = std::array<int, kSlotCount>;
-
-std::size_t castEntry(int n, Side side)
-{
-    return static_cast<std::size_t>(2 * (n - 1) + (side == Side::B ? 1 : 0));
-}
-
-// Roster::indexOf of every slot's name, looked up among the hired performers first, as the
-// card books only hired performers: the names being unique, the one whose roster name matches
-// is the one indexOf would find.
-Cast castOf(const GameState& game)
-{
-    const std::vector<std::string>& names = game.roster.names;
-    std::array<int, kShowSize> hired{};
-    std::size_t count = 0;
-    for (const HireRow& row : game.ledger.rows) {
-        const auto performer = static_cast<std::size_t>(row.performer);
-        if (row.hired && count < hired.size() && performer < names.size())
-            hired[count++] = row.performer;
+    int sum = 0;
+    for (std::size_t i = 0; i < roster.names.size(); ++i) {
+        if (roster.names[i] == a || roster.names[i] == b)
+            sum += ratings.at(i);
     }
-    Cast cast{};
-    for (int n = 1; n <= kMatchCount; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            const CardSlot& name = game.card.slot(n, side);
-            int found = -1;
-            for (std::size_t i = 0; i < count && found < 0; ++i) {
-                if (names[static_cast<std::size_t>(hired[i])] == name) {
-                    found = hired[i];
-                    hired[i] = hired[--count]; // booked once, so no later slot is this one's
-                }
-            }
-            cast[castEntry(n, side)] = found >= 0 ? found : game.roster.indexOf(name);
-        }
-    }
-    return cast;
+    return sum;
 }
 
 int drawInt(RandomSource& random, int n, int k)
@@ -184,75 +135,9 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
     return text;
 }
 
-namespace {
-
-// Where the placeholders of a story sit, in order. Usable where every '<' of the story opens
-// one and there are no more than the table holds.
-struct StoryLayout {
-    std::array<std::uint16_t, 8> at{};
-    std::array<bool, 8> isWinner{}; // "<winner>" at at[i], else "<loser>"
-    std::size_t count = 0;
-    bool usable = true;
-};
-
-StoryLayout layoutOf(std::string_view story)
+std::string fillInStory(std::string_view story, std::string_view winner, std::string_view loser)
 {
-    StoryLayout layout;
-    for (std::size_t at = story.find('<'); at != std::string_view::npos;
-         at = story.find('<', at + 1)) {
-        const std::string_view rest = story.substr(at);
-        const bool winner = rest.starts_with(kWinner);
-        if ((!winner && !rest.starts_with(kLoser)) || layout.count == layout.at.size()
-            || at > UINT16_MAX) {
-            layout.usable = false;
-            break;
-        }
-        layout.at[layout.count] = static_cast<std::uint16_t>(at);
-        layout.isWinner[layout.count++] = winner;
-    }
-    return layout;
-}
-
-// The layout of one of the fixed stories, found once; nullptr for any other text. A fixed
-// story is known by where its text lies: the pool holds views of the fixed texts themselves.
-const StoryLayout* fixedLayoutOf(std::string_view story)
-{
-    static const std::array<StoryLayout, kMatchTypeCount> layouts = [] {
-        std::array<StoryLayout, kMatchTypeCount> all{};
-        for (std::size_t i = 0; i < kMatchTypeCount; ++i)
-            all[i] = layoutOf(kMatchTypes[i]);
-        return all;
-    }();
-    for (std::size_t i = 0; i < kMatchTypeCount; ++i) {
-        if (kMatchTypes[i].data() == story.data() && kMatchTypes[i].size() == story.size())
-            return &layouts[i];
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void fillInStory(std::string& out, std::string_view story, std::string_view winner,
-                 std::string_view loser)
-{
-    out.clear();
-    // In one pass while every '<' of the story opens a placeholder and the winner's name holds
-    // none: then the first pass of the two could not have made a "<loser>" of its own.
-    if (winner.find('<') == std::string_view::npos) {
-        const StoryLayout* fixed = fixedLayoutOf(story);
-        const StoryLayout& layout = fixed != nullptr ? *fixed : layoutOf(story);
-        if (layout.usable) {
-            std::size_t from = 0;
-            for (std::size_t i = 0; i < layout.count; ++i) {
-                out.append(story.data() + from, layout.at[i] - from);
-                out += layout.isWinner[i] ? winner : loser;
-                from = layout.at[i] + (layout.isWinner[i] ? kWinner : kLoser).size();
-            }
-            out.append(story.data() + from, story.size() - from);
-            return;
-        }
-    }
-    out = replaceAll(replaceAll(std::string(story), kWinner, winner), kLoser, loser);
+    return replaceAll(replaceAll(std::string(story), kWinner, winner), kLoser, loser);
 }
 
 AttendanceBand attendanceBand(double drawpower)
@@ -293,9 +178,7 @@ std::string_view verdictFor(double showrating)
     return kVerdicts.back().text;
 }
 
-namespace {
-
-void computeAttendanceOf(GameState& game, RandomSource& random, const Cast& cast)
+void computeAttendance(GameState& game, RandomSource& random)
 {
     ShowFigures& f = game.figures;
     int drawSum = 0;
@@ -309,15 +192,10 @@ void computeAttendanceOf(GameState& game, RandomSource& random, const Cast& cast
     f.avedraw = round15(drawSum / static_cast<double>(kShowSize));
     f.aveability = round15(abilitySum / static_cast<double>(kShowSize));
 
-    int mainDraw = 0;
-    int mainAbility = 0;
-    for (int i : performersOf(cast[castEntry(kMatchCount, Side::A)],
-                              cast[castEntry(kMatchCount, Side::B)])) {
-        mainDraw += game.roster.drawval[static_cast<std::size_t>(i)];
-        mainAbility += game.roster.ability[static_cast<std::size_t>(i)];
-    }
-    f.maineventdraw = round15(mainDraw / 2.0);
-    f.maineventability = round15(mainAbility / 2.0);
+    const CardSlot& a = game.card.slot(kMatchCount, Side::A);
+    const CardSlot& b = game.card.slot(kMatchCount, Side::B);
+    f.maineventdraw = round15(pairSum(game.roster, game.roster.drawval, a, b) / 2.0);
+    f.maineventability = round15(pairSum(game.roster, game.roster.ability, a, b) / 2.0);
     f.drawpower = round15(f.avedraw * 0.7 + f.maineventdraw * 0.3);
 
     const AttendanceBand band = attendanceBand(f.drawpower);
@@ -330,27 +208,17 @@ void computeAttendanceOf(GameState& game, RandomSource& random, const Cast& cast
         game.report << " (Sell-Out)";
 }
 
-void titleReactionOf(GameState& game, int champion)
+void refillMatchTypes(GameState& game)
 {
-    ShowFigures& f = game.figures;
-    const TitleReactionRow& row =
-        titleReactionFor(game.roster.drawval.at(static_cast<std::size_t>(champion)));
-    f.titlewinner = row.bonus;
-    game.report << row.opening << f.winner << row.closing;
+    game.matchtypes.assign(kMatchTypes.begin(), kMatchTypes.end());
 }
 
-void resolveMatchOf(GameState& game, int n, RandomSource& random, const Cast& cast)
+void resolveMatch(GameState& game, int n, RandomSource& random)
 {
     ShowFigures& f = game.figures;
     const CardSlot& a = game.card.slot(n, Side::A);
     const CardSlot& b = game.card.slot(n, Side::B);
-    const int ia = cast[castEntry(n, Side::A)];
-    const int ib = cast[castEntry(n, Side::B)];
-
-    int abilities = 0;
-    for (int i : performersOf(ia, ib))
-        abilities += game.roster.ability[static_cast<std::size_t>(i)];
-    f.matchability = abilities / 2;
+    f.matchability = pairSum(game.roster, game.roster.ability, a, b) / 2;
 
     bool sideAWins = false;
     switch (game.card.mark(n)) {
@@ -364,26 +232,9 @@ void resolveMatchOf(GameState& game, int n, RandomSource& random, const Cast& ca
     creatematchtype(game, random);
     game.report << game.matchTypeText;
     if (n == kMatchCount)
-        titleReactionOf(game, sideAWins ? ia : ib);
+        titleReaction(game);
     if (n == game.runInMatch)
         addRunIn(game, n, random);
-}
-
-} // namespace
-
-void computeAttendance(GameState& game, RandomSource& random)
-{
-    computeAttendanceOf(game, random, castOf(game));
-}
-
-void refillMatchTypes(GameState& game)
-{
-    game.matchtypes.assign(kMatchTypes.begin(), kMatchTypes.end());
-}
-
-void resolveMatch(GameState& game, int n, RandomSource& random)
-{
-    resolveMatchOf(game, n, random, castOf(game));
 }
 
 void creatematchtype(GameState& game, RandomSource& random)
@@ -391,9 +242,9 @@ void creatematchtype(GameState& game, RandomSource& random)
     const int count = static_cast<int>(game.matchtypes.size());
     const auto k = static_cast<std::size_t>(drawInt(random, count, 0));
     // The pool's texts all differ, so the drawn one is the only entry with its text.
-    const std::string_view text = game.matchtypes[k];
+    const std::string_view text = game.matchtypes.at(k);
     game.matchtypes.erase(game.matchtypes.begin() + static_cast<std::ptrdiff_t>(k));
-    fillInStory(game.matchTypeText, text, game.figures.winner, game.figures.loser);
+    game.matchTypeText = fillInStory(text, game.figures.winner, game.figures.loser);
 }
 
 void addRunIn(GameState& game, int n, RandomSource& random)
@@ -418,7 +269,12 @@ void addRunIn(GameState& game, int n, RandomSource& random)
 
 void titleReaction(GameState& game)
 {
-    titleReactionOf(game, game.roster.indexOf(game.figures.winner));
+    ShowFigures& f = game.figures;
+    const int champion = game.roster.indexOf(f.winner);
+    const TitleReactionRow& row =
+        titleReactionFor(game.roster.drawval.at(static_cast<std::size_t>(champion)));
+    f.titlewinner = row.bonus;
+    game.report << row.opening << f.winner << row.closing;
 }
 
 void rateShow(GameState& game)
@@ -441,15 +297,13 @@ void runShow(GameState& game, RandomSource& random)
 {
     game.runInMatch = drawInt(random, 6, 1);
     game.report.clear();
-    game.report.text.reserve(kReportReserve);
     game.report << "ZARNOW FORUMS CHRISTMAS SHOW\r\nSunday, 25th December 2005\r\nLive From "
                 << game.venue->venuename << "\r\nAttendence: ";
-    const Cast cast = castOf(game);
-    computeAttendanceOf(game, random, cast);
+    computeAttendance(game, random);
     refillMatchTypes(game);
     for (int n = 1; n <= kMatchCount; ++n) {
         game.report << "\r\n\r\nMATCH " << n << kCrLf;
-        resolveMatchOf(game, n, random, cast);
+        resolveMatch(game, n, random);
         game.report << "\r\n(Match Quality = " << game.figures.matchability << "%)";
     }
     rateShow(game);

@@ -19,10 +19,8 @@ extern const std::array<std::string_view, kRunInCount> kRunIns;
 
 // Every occurrence of what in text replaced by with, left to right.
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
-// out = story with every "<winner>" replaced, then every "<loser>", as two replaceAll calls
-// would give; out's storage is reused.
-void fillInStory(std::string& out, std::string_view story, std::string_view winner,
-                 std::string_view loser);
+// The story with every "<winner>" replaced by winner, then every "<loser>" by loser.
+std::string fillInStory(std::string_view story, std::string_view winner, std::string_view loser);
 
 struct AttendanceBand {
     int lowest;

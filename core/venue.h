@@ -9,6 +9,8 @@ struct Venue {
     std::string_view venuename;
     int capacity;
     int hirecost; // dollars
+
+    bool operator==(const Venue&) const = default;
 };
 
 // The show budget in dollars, the same for every venue and play-through.

@@ -89,8 +89,8 @@ void Form4::redraw()
         }
     }
     QStringList entries;
-    for (const std::string& entry : card.List1)
-        entries << qtext(entry);
+    for (const HireRow& row : card.List1)
+        entries << qtext(pickerEntry(row));
     QStringList shown;
     for (int i = 0; i < m_picker->count(); ++i)
         shown << m_picker->item(i)->text();
@@ -108,7 +108,7 @@ void Form4::redraw()
 
 void Form4::slotClicked(int n, Side side)
 {
-    if (openSlot(flow().game(), slotCode(n, side)))
+    if (openSlot(flow().game(), {n, side}))
         redraw();
 }
 

@@ -67,7 +67,7 @@ const std::vector<Move>& moves()
         {"confirmHires", {Place::Hiring},
          [](GameState& g, Ports& p) { return confirmHires(g, p.messages); }},
         {"backToVenues", {Place::Hiring}, [](GameState& g, Ports&) { return backToVenues(g); }},
-        {"openSlot", {Place::Card}, [](GameState& g, Ports&) { return openSlot(g, "7b"); }},
+        {"openSlot", {Place::Card}, [](GameState& g, Ports&) { return openSlot(g, {7, Side::B}); }},
         {"markWinner", {Place::Card}, [](GameState& g, Ports&) { return markWinner(g, 5, Side::B); }},
         {"clearMatch", {Place::Card}, [](GameState& g, Ports&) { return clearMatch(g, 1); }},
         {"pickPerformer", {Place::CardPicker},
@@ -108,13 +108,13 @@ class RefusedMove : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedMove, changesNothingAndTouchesNoPort)
 {
     GameState game = test::reach(GetParam().stage);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     Ports ports;
     ports.messages.answer(Answer::Yes);
 
     EXPECT_FALSE(GetParam().move->run(game, ports));
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
     EXPECT_TRUE(ports.messages.shown.empty());
     EXPECT_EQ(ports.end.calls, 0);
     EXPECT_EQ(ports.random.drawn(), 0u);
@@ -155,7 +155,7 @@ TEST_P(Transition, leadsToItsPhase)
 
     EXPECT_EQ(game.phase, c.to);
     EXPECT_EQ(ports.random.remaining(), 0u);
-    EXPECT_EQ(brokenInvariant(game), "");
+    EXPECT_EQ(test::brokenInvariant(game), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,12 +203,12 @@ TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 TEST(ConfirmShow, onAnUnfinishedCardShowsTheMessageAndChangesNothing)
 {
     GameState game = test::reach(Stage::CardPart);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     Ports ports;
 
     EXPECT_FALSE(confirmShow(game, ports.random, ports.messages));
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
     ASSERT_EQ(ports.messages.shown.size(), 1u);
     EXPECT_EQ(ports.messages.shown[0].text, "You haven't finished booking the card yet!");
     EXPECT_EQ(ports.messages.shown[0].buttons, Buttons::Ok);
@@ -222,7 +222,7 @@ TEST(TryAgain, changesNothingButThePhase)
 
     ASSERT_TRUE(tryAgain(game));
 
-    EXPECT_EQ(test::snapshot(game), test::snapshot(expected));
+    EXPECT_EQ(game, expected);
 }
 
 TEST(BringItOn, afterTryAgainRollsNewRatingsForEveryPerformer)
@@ -243,17 +243,6 @@ TEST(BringItOn, afterTryAgainRollsNewRatingsForEveryPerformer)
     }
 }
 
-// Records how many messages had been shown when the program was asked to end.
-class OrderedEnd final : public ProgramEnd {
-public:
-    explicit OrderedEnd(const test::FakeMessageBox& messages) : m_messages(messages) {}
-    void endProgram() override { messagesAtEnd.push_back(m_messages.shown.size()); }
-    std::vector<std::size_t> messagesAtEnd;
-
-private:
-    const test::FakeMessageBox& m_messages;
-};
-
 } // namespace
 } // namespace zf
 
@@ -272,17 +261,17 @@ class QuitGame : public testing::TestWithParam<Stage> {};
 TEST_P(QuitGame, saysMerryChristmasThenEndsTheProgramOnceAndChangesNothing)
 {
     GameState game = test::reach(GetParam());
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
-    OrderedEnd end(messages);
+    test::RecordingEnd end(messages);
 
     EXPECT_TRUE(quitGame(game, messages, end));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Merry Christmas!");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(end.messagesAtEnd, std::vector<std::size_t>{1}) << "once, after the message";
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(end.messagesBeforeEnd, std::vector<std::size_t>{1}) << "once, after the message";
+    EXPECT_EQ(game, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTitleAndResults, QuitGame,

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <clocale>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,14 +28,6 @@ GameState hiringAt(int row, const Fees& fees)
     }
     EXPECT_TRUE(chooseVenue(game, row));
     return game;
-}
-
-std::string lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
@@ -60,13 +52,13 @@ TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
 TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
 
     EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Voltrax"), messages),
               ToggleOutcome::Refused);
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You have already chosen 14 members!");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
@@ -134,7 +126,7 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
     GameState game = hiringAt(5, fees);
     test::hire(game, names);
     ASSERT_EQ(game.ledger.moneyleft, c.moneyleft);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
 
     const bool accepted = confirmHires(game, messages);
@@ -150,7 +142,7 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-        EXPECT_EQ(test::snapshot(game), before);
+        EXPECT_EQ(game, before);
     }
 }
 
@@ -221,7 +213,7 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
         EXPECT_LE(previous, current) << rows[i - 1].name << " before " << rows[i].name;
         if (previous == current) {
             ++ties;
-            EXPECT_LT(lowered(rows[i - 1].name), lowered(rows[i].name));
+            EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
         }
     }
     if (key == SortKey::Name || key == SortKey::Draw) {
@@ -257,7 +249,7 @@ TEST(Setupgrid, listsTheTableInNameOrderIgnoringCase)
     GameState game = hiringAt(1, {});
     const std::vector<HireRow>& rows = game.ledger.rows;
     for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_LT(lowered(rows[i - 1].name), lowered(rows[i].name));
+        EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
     const int barnes = test::rowOf(game.ledger, "BarnesTull");
     const int bkz = test::rowOf(game.ledger, "bkz_rules");
     const int brenk = test::rowOf(game.ledger, "Brenk");
@@ -293,6 +285,66 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Gus", "gardengrappler", false},
                     NameCase{"Da Tank", "dukeofcorfu", true}, NameCase{".mirage", "8xw", true},
                     NameCase{"zim42", "zzzstone", true}, NameCase{"Gus", "Gus", false}));
+
+// Sets the C library's locale, as Qt does from the player's environment, for one test.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : m_saved(std::setlocale(LC_ALL, nullptr))
+    {
+        m_set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    bool set() const { return m_set; }
+
+private:
+    std::string m_saved;
+    bool m_set = false;
+};
+
+std::vector<std::string> namesOf(const std::vector<HireRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const HireRow& row : rows)
+        names.push_back(row.name);
+    return names;
+}
+
+// Locales whose case folding of 'I' is not ASCII's: dotless i in Turkish.
+class NameOrderUnderLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
+{
+    // Worked out under the "C" locale the tests start in, before the player's is set.
+    std::vector<std::string> expected(rosterNames().begin(), rosterNames().end());
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return test::lowered(a) < test::lowered(b);
+    });
+    const CLocale locale(GetParam());
+    ASSERT_TRUE(locale.set()) << "locale " << GetParam() << " is not installed";
+
+    GameState game = hiringAt(1, {});
+    EXPECT_EQ(namesOf(game.ledger.rows), expected);
+
+    const std::vector<std::string_view> fourteen = {
+        "Ilvor", "Halloran42", "HereGoesTheBank", "KLW", "Grifffon", "Gus", "Harrower",
+        "g34rb0x", "Tavo", "Trundo", "tobyisace", "tha duke of da disco", "QMR", "Pilk"};
+    test::hire(game, fourteen);
+    test::FakeMessageBox messages;
+    ASSERT_TRUE(confirmHires(game, messages));
+    std::vector<std::string> hiredExpected;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(hiredExpected),
+                 [&](const std::string& name) {
+                     return std::find(fourteen.begin(), fourteen.end(), name) != fourteen.end();
+                 });
+    EXPECT_EQ(namesOf(game.card.List1), hiredExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turkish, NameOrderUnderLocale,
+                         testing::Values("tr_TR.UTF-8", "tr_TR.ISO-8859-9"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("Utf8")
+                                                    : std::string("Iso8859_9");
+                         });
 
 TEST(HiredInNameOrder, returnsTheHiredByNameAndLeavesTheTableSortedByName)
 {

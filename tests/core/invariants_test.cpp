@@ -24,7 +24,7 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
     std::string step;
     const auto check = [&](const std::string& move) {
         step = move;
-        EXPECT_EQ(brokenInvariant(game), "") << "after " << move;
+        EXPECT_EQ(test::brokenInvariant(game), "") << "after " << move;
     };
     check("program start");
 
@@ -49,17 +49,17 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
         check("sortRows by draw");
         ASSERT_TRUE(confirmHires(game, messages));
         check("confirmHires");
-        ASSERT_TRUE(openSlot(game, "5b"));
+        ASSERT_TRUE(openSlot(game, {5, Side::B}));
         check("openSlot");
         ASSERT_TRUE(pickPerformer(game, 7));
         check("pickPerformer");
         ASSERT_TRUE(markWinner(game, 5, Side::B));
         check("markWinner");
-        test::book(game, "5a", 0);
+        test::book(game, {5, Side::A}, 0);
         check("book 5a");
         ASSERT_TRUE(clearMatch(game, 5));
         check("clearMatch");
-        test::book(game, "7a", 2);
+        test::book(game, {7, Side::A}, 2);
         messages.answer(Answer::Yes);
         ASSERT_TRUE(backToHiring(game, messages));
         check("backToHiring");
@@ -67,7 +67,7 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
         check("confirmHires again");
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
-                test::book(game, slotCode(n, side), 0);
+                test::book(game, {n, side}, 0);
                 check("book " + slotCode(n, side));
             }
         }
@@ -95,11 +95,11 @@ class BrokenInvariantNamesTheRule : public testing::TestWithParam<Corruption> {}
 TEST_P(BrokenInvariantNamesTheRule, whenItIsBrokenByHand)
 {
     GameState game = test::reach(GetParam().stage);
-    ASSERT_EQ(brokenInvariant(game), "");
+    ASSERT_EQ(test::brokenInvariant(game), "");
 
     GetParam().corrupt(game);
 
-    EXPECT_THAT(brokenInvariant(game), testing::HasSubstr(GetParam().rule));
+    EXPECT_THAT(test::brokenInvariant(game), testing::HasSubstr(GetParam().rule));
 }
 
 HireRow& rowNamed(GameState& game, std::string_view name)
@@ -145,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "without 14 hired"},
         Corruption{"unhiredNameOnTheCard", Stage::CardPart,
-                   [](GameState& g) { g.card.m2a = "Voltrax"; }, "not hired"},
-        Corruption{"nameInTwoSlots", Stage::CardPart, [](GameState& g) { g.card.m2a = g.card.m1a; },
+                   [](GameState& g) { g.card.slot(2, Side::A) = "Voltrax"; }, "not hired"},
+        Corruption{"nameInTwoSlots", Stage::CardPart, [](GameState& g) { g.card.slot(2, Side::A) = g.card.slot(1, Side::A); },
                    "two slots"},
         Corruption{"pickerMissingAnEntry", Stage::CardPart,
                    [](GameState& g) { g.card.List1.pop_back(); }, "picker"},
         Corruption{"pickerOutOfNameOrder", Stage::CardPart,
                    [](GameState& g) { std::swap(g.card.List1[0], g.card.List1[1]); }, "name order"},
         Corruption{"pickerOpenOnABookedSlot", Stage::CardPicker,
-                   [](GameState& g) { g.card.bookwhich = "1a"; }, "booked slot"}),
+                   [](GameState& g) { g.card.bookwhich = {1, Side::A}; }, "booked slot"}),
     [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
 
 } // namespace

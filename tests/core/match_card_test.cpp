@@ -38,6 +38,15 @@ std::vector<std::string> entriesOf(const GameState& game, const std::vector<std:
     return entries;
 }
 
+// The picker's entries as the window shows them.
+std::vector<std::string> shown(const MatchCard& card)
+{
+    std::vector<std::string> entries;
+    for (const HireRow& row : card.List1)
+        entries.push_back(pickerEntry(row));
+    return entries;
+}
+
 std::vector<std::string_view> inNameOrder()
 {
     return {test::kFourteenInNameOrder.begin(), test::kFourteenInNameOrder.end()};
@@ -47,8 +56,8 @@ TEST(NewCard, fillsThePickerWithTheFourteenInNameOrderAndEmptiesEverySlotAndMark
 {
     const GameState game = freshCard();
 
-    EXPECT_EQ(game.card.List1, entriesOf(game, inNameOrder()));
-    EXPECT_EQ(game.card.List1.at(4), "Brenk (Draw 35 Ability 85)");
+    EXPECT_EQ(shown(game.card), entriesOf(game, inNameOrder()));
+    EXPECT_EQ(shown(game.card).at(4), "Brenk (Draw 35 Ability 85)");
     for (int n = 1; n <= kMatchCount; ++n) {
         EXPECT_EQ(game.card.slot(n, Side::A), "< Click To Book >");
         EXPECT_EQ(game.card.slot(n, Side::B), "< Click To Book >");
@@ -63,16 +72,16 @@ TEST(PickPerformer, booksTheEntrysNameIntoTheOpenSlotAndTakesTheEntryOut)
 {
     GameState game = freshCard();
 
-    ASSERT_TRUE(openSlot(game, "3b"));
+    ASSERT_TRUE(openSlot(game, {3, Side::B}));
     EXPECT_TRUE(game.card.pickerOpen);
-    EXPECT_EQ(game.card.bookwhich, "3b");
+    EXPECT_EQ(game.card.bookwhich, (SlotRef{3, Side::B}));
     ASSERT_TRUE(pickPerformer(game, 4));
 
-    EXPECT_EQ(game.card.m3b, "Brenk");
+    EXPECT_EQ(game.card.slot(3, Side::B), "Brenk");
     EXPECT_FALSE(game.card.pickerOpen);
     std::vector<std::string_view> rest = inNameOrder();
     rest.erase(rest.begin() + 4);
-    EXPECT_EQ(game.card.List1, entriesOf(game, rest));
+    EXPECT_EQ(shown(game.card), entriesOf(game, rest));
     EXPECT_TRUE(game.card.isBooked("Brenk"));
 }
 
@@ -84,7 +93,7 @@ TEST(PickPerformer, fourteenBookingsEmptyThePickerAndCompleteTheCard)
         for (Side side : {Side::A, Side::B}) {
             EXPECT_FALSE(game.card.isComplete());
             const auto last = static_cast<int>(game.card.List1.size()) - 1;
-            test::book(game, slotCode(n, side), last);
+            test::book(game, {n, side}, last);
             booked.push_back(game.card.slot(n, side));
         }
     }
@@ -96,8 +105,8 @@ TEST(PickPerformer, fourteenBookingsEmptyThePickerAndCompleteTheCard)
     std::sort(fourteen.begin(), fourteen.end());
     EXPECT_EQ(booked, fourteen) << "each hired performer stands on the card exactly once";
     for (int n = 1; n <= kMatchCount; ++n) {
-        EXPECT_FALSE(openSlot(game, slotCode(n, Side::A)));
-        EXPECT_FALSE(openSlot(game, slotCode(n, Side::B)));
+        EXPECT_FALSE(openSlot(game, {n, Side::A}));
+        EXPECT_FALSE(openSlot(game, {n, Side::B}));
     }
     EXPECT_FALSE(game.card.pickerOpen);
 }
@@ -120,18 +129,18 @@ TEST_P(IgnoredCardClick, changesNothing)
 {
     GameState game =
         test::reach(GetParam().pickerOpen ? test::Stage::CardPicker : test::Stage::CardPart);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
 
     EXPECT_FALSE(GetParam().click(game));
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, IgnoredCardClick,
     testing::Values(
-        IgnoredClick{"openSlotOnABookedSlot", false, [](GameState& g) { return openSlot(g, "1a"); }},
-        IgnoredClick{"openSlotOnAnUnknownCode", false, [](GameState& g) { return openSlot(g, "8a"); }},
+        IgnoredClick{"openSlotOnABookedSlot", false, [](GameState& g) { return openSlot(g, {1, Side::A}); }},
+        IgnoredClick{"openSlotOfAnUnknownMatch", false, [](GameState& g) { return openSlot(g, {8, Side::A}); }},
         IgnoredClick{"pickPerformerBeforeTheList", true,
                      [](GameState& g) { return pickPerformer(g, -1); }},
         IgnoredClick{"pickPerformerPastTheList", true,
@@ -144,16 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClearMatch, onAnEmptyUnmarkedMatchLeavesTheCardAndThePickerAsTheyWere)
 {
     GameState game = test::reach(test::Stage::CardPart);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     ASSERT_TRUE(clearMatch(game, 4));
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
 }
 
 TEST(ClearMatch, bringsItsTwoEntriesBackInNameOrderAndLeavesTheOtherMatchesAndMarks)
 {
     GameState game = freshCard();
-    test::book(game, "3a", 13); // zim42, the last name
-    test::book(game, "3b", 1);  // 8xw
+    test::book(game, {3, Side::A}, 13); // zim42, the last name
+    test::book(game, {3, Side::B}, 1);  // 8xw
     test::bookAll(game);        // 1a .mirage, 1b BarnesTull, ...
     ASSERT_TRUE(markWinner(game, 2, Side::A));
     ASSERT_TRUE(markWinner(game, 3, Side::B));
@@ -162,20 +171,20 @@ TEST(ClearMatch, bringsItsTwoEntriesBackInNameOrderAndLeavesTheOtherMatchesAndMa
 
     ASSERT_TRUE(clearMatch(game, 3));
 
-    EXPECT_EQ(game.card.m3a, "< Click To Book >");
-    EXPECT_EQ(game.card.m3b, "< Click To Book >");
+    EXPECT_EQ(game.card.slot(3, Side::A), "< Click To Book >");
+    EXPECT_EQ(game.card.slot(3, Side::B), "< Click To Book >");
     EXPECT_EQ(game.card.mark(3), WinnerMark::None);
-    EXPECT_EQ(game.card.List1, entriesOf(game, {"8xw", "zim42"}));
+    EXPECT_EQ(shown(game.card), entriesOf(game, {"8xw", "zim42"}));
     for (int n : {1, 2, 4, 5, 6, 7}) {
         EXPECT_EQ(game.card.slot(n, Side::A), card.slot(n, Side::A)) << n;
         EXPECT_EQ(game.card.slot(n, Side::B), card.slot(n, Side::B)) << n;
         EXPECT_EQ(game.card.mark(n), card.mark(n)) << n;
     }
 
-    ASSERT_EQ(card.m1a, ".mirage");
-    ASSERT_EQ(card.m1b, "BarnesTull");
+    ASSERT_EQ(card.slot(1, Side::A), ".mirage");
+    ASSERT_EQ(card.slot(1, Side::B), "BarnesTull");
     ASSERT_TRUE(clearMatch(game, 1));
-    EXPECT_EQ(game.card.List1, entriesOf(game, {".mirage", "8xw", "BarnesTull", "zim42"}));
+    EXPECT_EQ(shown(game.card), entriesOf(game, {".mirage", "8xw", "BarnesTull", "zim42"}));
     EXPECT_EQ(game.card.mark(2), WinnerMark::SideA);
     EXPECT_EQ(game.card.mark(6), WinnerMark::SideB);
 }
@@ -193,8 +202,8 @@ TEST(MarkWinner, staysThroughTheBookingKeepsOnTheSameArrowAndMovesOnTheOther)
 
     ASSERT_TRUE(markWinner(game, 4, Side::A));
     EXPECT_EQ(game.card.mark(4), WinnerMark::SideA) << "marked on empty slots";
-    test::book(game, "4a", 0);
-    test::book(game, "4b", 0);
+    test::book(game, {4, Side::A}, 0);
+    test::book(game, {4, Side::B}, 0);
     EXPECT_EQ(game.card.mark(4), WinnerMark::SideA) << "kept through the booking";
     ASSERT_TRUE(markWinner(game, 4, Side::A));
     EXPECT_EQ(game.card.mark(4), WinnerMark::SideA) << "the same arrow keeps it";
@@ -208,13 +217,13 @@ TEST(MarkWinner, staysThroughTheBookingKeepsOnTheSameArrowAndMovesOnTheOther)
 TEST(BackToHiring, answeredNoKeepsEveryBookingAndMark)
 {
     GameState game = test::reach(test::Stage::CardPart);
-    const std::string before = test::snapshot(game);
+    const GameState before = game;
     test::FakeMessageBox messages;
     messages.answer(Answer::No);
 
     EXPECT_FALSE(backToHiring(game, messages));
 
-    EXPECT_EQ(test::snapshot(game), before);
+    EXPECT_EQ(game, before);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?");
@@ -237,12 +246,12 @@ TEST(BackToHiring, answeredYesKeepsTheHiresAndTheNextOkEmptiesTheCard)
     EXPECT_EQ(game.ledger.costing, ledger.costing);
     EXPECT_EQ(game.ledger.moneyleft, ledger.moneyleft);
     EXPECT_EQ(game.ledger.rows.front().name, ".mirage");
-    EXPECT_EQ(game.card.m1a, card.m1a) << "the card itself waits for the next OK";
+    EXPECT_EQ(game.card.slot(1, Side::A), card.slot(1, Side::A)) << "the card itself waits for the next OK";
 
     ASSERT_TRUE(confirmHires(game, messages));
 
     EXPECT_EQ(game.phase, Phase::Card);
-    EXPECT_EQ(game.card.List1, entriesOf(game, inNameOrder()));
+    EXPECT_EQ(shown(game.card), entriesOf(game, inNameOrder()));
     for (int n = 1; n <= kMatchCount; ++n) {
         EXPECT_EQ(game.card.slot(n, Side::A), kEmptySlot);
         EXPECT_EQ(game.card.slot(n, Side::B), kEmptySlot);

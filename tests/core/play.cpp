@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
+#include <cctype>
+
 
 namespace zf::test {
 
@@ -25,6 +25,14 @@ void rollKnown(GameState& game)
         random.addInt(knownAbility(i), 80, 20);
     }
     EXPECT_TRUE(bringItOn(game, random));
+}
+
+std::string lowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 int rowOf(const HireLedger& ledger, std::string_view name)
@@ -62,10 +70,10 @@ std::vector<std::string> hiredNames(const HireLedger& ledger)
     return names;
 }
 
-void book(GameState& game, std::string_view code, int index)
+void book(GameState& game, SlotRef slot, int index)
 {
-    ASSERT_TRUE(openSlot(game, code)) << code;
-    ASSERT_TRUE(pickPerformer(game, index)) << code;
+    ASSERT_TRUE(openSlot(game, slot)) << slotCode(slot.match, slot.side);
+    ASSERT_TRUE(pickPerformer(game, index)) << slotCode(slot.match, slot.side);
 }
 
 void bookAll(GameState& game)
@@ -73,7 +81,7 @@ void bookAll(GameState& game)
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : {Side::A, Side::B}) {
             if (game.card.slot(n, side) == kEmptySlot)
-                book(game, slotCode(n, side), 0);
+                book(game, {n, side}, 0);
         }
     }
 }
@@ -124,62 +132,17 @@ GameState reach(Stage stage)
         }
         return game;
     }
-    book(game, "1a", 3);
-    book(game, "1b", 0);
+    book(game, {1, Side::A}, 3);
+    book(game, {1, Side::B}, 0);
     EXPECT_TRUE(markWinner(game, 2, Side::A));
     if (stage == Stage::CardPicker) {
-        EXPECT_TRUE(openSlot(game, "2a"));
+        EXPECT_TRUE(openSlot(game, {2, Side::A}));
     }
     if (stage == Stage::HiringBack) {
         messages.answer(Answer::Yes);
         EXPECT_TRUE(backToHiring(game, messages));
     }
     return game;
-}
-
-std::string snapshot(const GameState& game)
-{
-    std::ostringstream out;
-    out << std::setprecision(17);
-    const auto list = [&out](std::string_view label, const auto& values) {
-        out << label;
-        for (const auto& v : values)
-            out << " [" << v << ']';
-        out << '\n';
-    };
-    out << "phase " << static_cast<int>(game.phase) << '\n';
-    list("names", game.roster.names);
-    list("drawval", game.roster.drawval);
-    list("ability", game.roster.ability);
-    list("wages", game.roster.wages);
-    if (game.venue)
-        out << "venue " << game.venue->venuename << ' ' << game.venue->capacity << ' '
-            << game.venue->hirecost << '\n';
-    else
-        out << "no venue\n";
-    for (const HireRow& r : game.ledger.rows)
-        out << "row " << r.performer << " [" << r.name << "] " << r.drawval << ' ' << r.ability
-            << ' ' << r.wage << ' ' << r.hired << '\n';
-    out << "counters " << game.ledger.numbooked << ' ' << game.ledger.costing << ' '
-        << game.ledger.moneyleft << '\n';
-    for (int n = 1; n <= kMatchCount; ++n) {
-        out << "match " << n << " [" << game.card.slot(n, Side::A) << "] ["
-            << game.card.slot(n, Side::B) << "] mark " << static_cast<int>(game.card.mark(n))
-            << '\n';
-    }
-    out << "bookwhich [" << game.card.bookwhich << "] pickerOpen " << game.card.pickerOpen << '\n';
-    list("List1", game.card.List1);
-    const ShowFigures& f = game.figures;
-    out << "runInMatch " << game.runInMatch << "\nfigures " << f.avedraw << ' ' << f.aveability
-        << ' ' << f.maineventdraw << ' ' << f.maineventability << ' ' << f.drawpower << ' '
-        << f.attendance << " [" << f.winner << "] [" << f.loser << "] " << f.matchability << ' '
-        << f.titlewinner << ' ' << f.showrating << '\n';
-    out << "report [" << game.report.text << "]\n";
-    list("matchtypes", game.matchtypes);
-    out << "matchTypeText [" << game.matchTypeText << "]\n";
-    list("runins", game.runins);
-    out << "verdict [" << game.verdictText << "]\n";
-    return out.str();
 }
 
 } // namespace zf::test

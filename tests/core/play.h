@@ -1,11 +1,11 @@
 #pragma once
 
-// Ways to bring a game into a known state through the player's own moves, and a full
-// picture of a state for before-and-after comparisons.
+// Ways to bring a game into a known state through the player's own moves.
 
 #include "fakes.h"
 #include "game.h"
 #include "game_state.h"
+#include "state_printer.h"
 
 #include <array>
 #include <string>
@@ -33,6 +33,10 @@ inline constexpr std::array<std::string_view, 14> kFourteenInNameOrder = {
     "Gus", "KLW", "Osric Pelling", "Pilk", "QMR", "Yorrick", "zim42",
 };
 
+// The text with std::tolower on every character: ASCII folding under the "C" locale the tests
+// start in, an order worked out apart from the game's own.
+std::string lowered(std::string_view s);
+
 // Display index of the row of this performer, or -1.
 int rowOf(const HireLedger& ledger, std::string_view name);
 // toggleHire on the row of each name; each must come out Hired.
@@ -40,8 +44,8 @@ void hire(GameState& game, const std::vector<std::string_view>& names);
 void hireFourteen(GameState& game);
 std::vector<std::string> hiredNames(const HireLedger& ledger);
 
-// openSlot on the code, then pickPerformer of the picker entry at index.
-void book(GameState& game, std::string_view code, int index);
+// openSlot on the slot, then pickPerformer of the picker entry at index.
+void book(GameState& game, SlotRef slot, int index);
 // Books every empty slot, match 1 side a first, each with the first picker entry.
 void bookAll(GameState& game);
 
@@ -65,9 +69,5 @@ inline constexpr std::array<Stage, 10> kStages = {
 };
 std::string_view stageName(Stage stage);
 GameState reach(Stage stage);
-
-// Every field of the state as text, so that two states compare whole and a difference shows
-// where it is.
-std::string snapshot(const GameState& game);
 
 } // namespace zf::test

@@ -1,11 +1,11 @@
 #include "fakes.h"
 #include "random_source.h"
+#include "play.h"
 #include "roster.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -161,21 +161,13 @@ TEST(RollRoster, secondRollReplacesTheRatingsAndLeavesTheNamesAsTheyWere)
     EXPECT_EQ(roster.wages, std::vector<int>(kRosterSize, 8100));
 }
 
-std::string lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 TEST(RosterNames, areSixtyNineDifferentEvenIgnoringCaseAndNoneHoldsThePickerMarker)
 {
     const auto& names = rosterNames();
     std::set<std::string> folded;
     for (std::string_view name : names) {
         EXPECT_EQ(name.find(" (Draw"), std::string_view::npos) << name;
-        EXPECT_TRUE(folded.insert(lowered(name)).second) << name;
+        EXPECT_TRUE(folded.insert(test::lowered(name)).second) << name;
     }
     EXPECT_EQ(folded.size(), 69u);
     EXPECT_EQ(names.front(), "Osric Pelling");
@@ -279,16 +271,16 @@ void PrintTo(const BitsCase& c, std::ostream* out)
 
 class FractionFromBits : public testing::TestWithParam<BitsCase> {};
 
-TEST_P(FractionFromBits, usesTheTop53BitsAsABinaryFraction)
+TEST_P(FractionFromBits, usesTheTop32BitsAsABinaryFraction)
 {
     EXPECT_EQ(fractionFromBits(GetParam().bits), GetParam().fraction);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, FractionFromBits,
-    testing::Values(BitsCase{0, 0.0}, BitsCase{(1ULL << 11) - 1, 0.0},
-                    BitsCase{1ULL << 63, 0.5}, BitsCase{1ULL << 11, 0x1.0p-53},
-                    BitsCase{~0ULL, 1.0 - 0x1.0p-53}));
+    testing::Values(BitsCase{0, 0.0}, BitsCase{(1ULL << 32) - 1, 0.0},
+                    BitsCase{1ULL << 63, 0.5}, BitsCase{1ULL << 32, 0x1.0p-32},
+                    BitsCase{~0ULL, kLargestFraction}));
 
 } // namespace
 } // namespace zf

@@ -14,7 +14,6 @@
 #include "invariants.h"
 #include "labels.h"
 #include "screen_flow.h"
-#include "seeded.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -267,7 +266,7 @@ private:
             return std::to_string(visible) + " windows are visible";
         if (m_flow->shownPhase() != g.phase)
             return "the flow shows another phase than the game's";
-        if (std::string broken = brokenInvariant(g); !broken.empty())
+        if (std::string broken = test::brokenInvariant(g); !broken.empty())
             return "broken rule: " + broken;
         GameWindow& window = *m_flow->window(g.phase);
         // Activation reaches the window through the event loop.
@@ -341,7 +340,7 @@ private:
         if (picker->count() != static_cast<int>(card.List1.size()))
             return "the picker shows another number of entries than List1";
         for (int i = 0; i < picker->count(); ++i) {
-            if (picker->item(i)->text() != fromStd(card.List1[static_cast<std::size_t>(i)]))
+            if (picker->item(i)->text() != fromStd(pickerEntry(card.List1[static_cast<std::size_t>(i)])))
                 return "picker entry " + std::to_string(i) + " differs from List1";
         }
         return {};
@@ -359,9 +358,9 @@ private:
         return {};
     }
 
-    SplitMix m_rng;
-    SeededRandom m_random;
-    SeededMessageBox m_messages;
+    test::SeededRandom m_rng;
+    test::SeededRandom m_random;
+    test::FakeMessageBox m_messages;
     test::FakeProgramEnd m_end;
     std::unique_ptr<GameState> m_game;
     std::unique_ptr<ScreenFlow> m_flow;

@@ -3,14 +3,11 @@
 #include "fakes.h"
 #include "game.h"
 #include "invariants.h"
-#include "seeded.h"
 #include "show_run.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <ostream>
 #include <sstream>
 
@@ -27,86 +24,6 @@ constexpr std::array<std::string_view, kMoveKindCount> kMoveNames = {
 Side sideOf(int b)
 {
     return b == 0 ? Side::A : Side::B;
-}
-
-// --- a fingerprint of the whole state, to prove that a refused move changed nothing ---------
-
-struct Fingerprint {
-    std::uint64_t h = 0x243F6A8885A308D3ULL;
-    void add(std::uint64_t v)
-    {
-        h = (h ^ v) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 29;
-    }
-    void add(std::string_view s)
-    {
-        add(s.size());
-        std::size_t i = 0;
-        for (; i + 8 <= s.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, s.data() + i, 8);
-            add(word);
-        }
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, s.data() + i, s.size() - i);
-        add(tail);
-    }
-    void add(double d) { add(std::bit_cast<std::uint64_t>(d)); }
-    void add(const std::vector<int>& v)
-    {
-        add(v.size());
-        for (int x : v)
-            add(static_cast<std::uint64_t>(x));
-    }
-};
-
-std::uint64_t fingerprint(const GameState& g)
-{
-    Fingerprint f;
-    f.add(static_cast<std::uint64_t>(g.phase));
-    f.add(g.roster.names.size());
-    for (const std::string& n : g.roster.names)
-        f.add(n);
-    f.add(g.roster.drawval);
-    f.add(g.roster.ability);
-    f.add(g.roster.wages);
-    f.add(g.venue ? g.venue->venuename : std::string_view("none"));
-    f.add(g.ledger.rows.size());
-    for (const HireRow& r : g.ledger.rows) {
-        f.add(static_cast<std::uint64_t>(r.performer));
-        f.add(static_cast<std::uint64_t>(r.hired));
-        f.add(static_cast<std::uint64_t>(r.wage));
-    }
-    f.add(static_cast<std::uint64_t>(g.ledger.numbooked));
-    f.add(static_cast<std::uint64_t>(g.ledger.costing));
-    f.add(static_cast<std::uint64_t>(g.ledger.moneyleft));
-    for (int n = 1; n <= kMatchCount; ++n) {
-        f.add(g.card.slot(n, Side::A));
-        f.add(g.card.slot(n, Side::B));
-        f.add(static_cast<std::uint64_t>(g.card.mark(n)));
-    }
-    f.add(g.card.bookwhich);
-    f.add(static_cast<std::uint64_t>(g.card.pickerOpen));
-    f.add(g.card.List1.size());
-    for (const std::string& e : g.card.List1)
-        f.add(e);
-    f.add(static_cast<std::uint64_t>(g.runInMatch));
-    const ShowFigures& s = g.figures;
-    for (double d : {s.avedraw, s.aveability, s.maineventdraw, s.maineventability, s.drawpower,
-                     s.showrating})
-        f.add(d);
-    f.add(static_cast<std::uint64_t>(s.attendance));
-    f.add(static_cast<std::uint64_t>(s.matchability));
-    f.add(static_cast<std::uint64_t>(s.titlewinner));
-    f.add(s.winner);
-    f.add(s.loser);
-    f.add(g.report.text);
-    f.add(g.matchtypes.size());
-    f.add(g.matchTypeText);
-    for (const std::string& r : g.runins)
-        f.add(r);
-    f.add(g.verdictText);
-    return f.h;
 }
 
 // --- the report of a finished show ----------------------------------------------------------
@@ -139,10 +56,7 @@ int abilityOf(const GameState& g, std::string_view name)
 int storyIndex(std::string_view line, const std::string& winner, const std::string& loser)
 {
     for (int k = 0; k < kMatchTypeCount; ++k) {
-        const std::string filled = replaceAll(
-            replaceAll(std::string(kMatchTypes[static_cast<std::size_t>(k)]), "<winner>", winner),
-            "<loser>", loser);
-        if (line == filled)
+        if (line == fillInStory(kMatchTypes[static_cast<std::size_t>(k)], winner, loser))
             return k;
     }
     return -1;
@@ -553,7 +467,7 @@ private:
         return anyMove(g);
     }
 
-    SplitMix m_rng;
+    test::SeededRandom m_rng;
     bool m_spendthrift = false;
 };
 
@@ -570,42 +484,31 @@ public:
     std::string play(const Move& m)
     {
         const Expected e = expect(m_game, m);
-        const bool phaseOnly = m.kind == MoveKind::BackToHiring || m.kind == MoveKind::BackToVenues
-                            || m.kind == MoveKind::TryAgain;
-        const std::uint64_t before = !e.happens || phaseOnly ? fingerprint(m_game) : 0;
-        const GameState* g = &m_game;
+        const GameState before = m_game;
         const int quitsBefore = m_end.calls;
-        const std::string pickedName =
-            m.kind == MoveKind::PickPerformer && e.happens
-                ? g->card.List1[static_cast<std::size_t>(m.a)].substr(
-                      0, g->card.List1[static_cast<std::size_t>(m.a)].find(" (Draw"))
-                : std::string();
-        const std::string bookwhich = g->card.bookwhich;
-        const int booked = g->ledger.numbooked;
-        const bool rowWasHired = m.kind == MoveKind::ToggleHire && m.a >= 0
-                              && m.a < static_cast<int>(g->ledger.rows.size())
-                              && g->ledger.rows[static_cast<std::size_t>(m.a)].hired;
         tallyBefore(m, e);
 
-        m_messages.forget();
-        m_messages.nextYesNo = m.b == 1 ? Answer::Yes : Answer::No;
+        m_messages = test::FakeMessageBox();
+        m_messages.answer(m.b == 1 ? Answer::Yes : Answer::No);
         const bool happened = apply(m);
 
+        const std::vector<test::ShownMessage>& shown = m_messages.shown;
         if (happened != e.happens)
             return e.happens ? "the move was refused" : "the move was carried out";
         if (m_game.phase != e.phase)
             return "the phase is not the one the move leads to";
-        if (m_messages.shownCount != (e.message.empty() ? 0 : 1)
-            || (!e.message.empty() && m_messages.lastText != e.message))
-            return "the move showed the wrong message: \"" + m_messages.lastText + "\"";
+        if (shown.size() != (e.message.empty() ? 0u : 1u)
+            || (!e.message.empty() && shown.back().text != e.message))
+            return "the move showed the wrong message: \""
+                 + (shown.empty() ? std::string() : shown.back().text) + "\"";
         if (m.kind == MoveKind::QuitGame && m_end.calls != quitsBefore + (e.happens ? 1 : 0))
             return "quitting did not ask the program to end exactly once";
-        if (std::string broken = brokenInvariant(m_game); !broken.empty())
+        if (std::string broken = test::brokenInvariant(m_game); !broken.empty())
             return "broken rule: " + broken;
-        if (!e.happens && fingerprint(m_game) != before)
+        if (!e.happens && m_game != before)
             return "a refused move changed the state";
         if (e.happens)
-            return afterwards(m, before, pickedName, bookwhich, booked, rowWasHired);
+            return afterwards(m, before);
         return {};
     }
 
@@ -659,7 +562,7 @@ private:
         case MoveKind::SortRows: return sortRows(m_game, static_cast<SortKey>(m.a));
         case MoveKind::ConfirmHires: return confirmHires(m_game, m_messages);
         case MoveKind::BackToVenues: return backToVenues(m_game);
-        case MoveKind::OpenSlot: return openSlot(m_game, slotCode(m.a, sideOf(m.b)));
+        case MoveKind::OpenSlot: return openSlot(m_game, {m.a, sideOf(m.b)});
         case MoveKind::PickPerformer: return pickPerformer(m_game, m.a);
         case MoveKind::MarkWinner: return markWinner(m_game, m.a, sideOf(m.b));
         case MoveKind::ClearMatch: return clearMatch(m_game, m.a);
@@ -670,8 +573,7 @@ private:
     }
 
     // What a carried-out move must have left behind.
-    std::string afterwards(const Move& m, std::uint64_t before, const std::string& pickedName,
-                           const std::string& bookwhich, int booked, bool rowWasHired)
+    std::string afterwards(const Move& m, const GameState& before)
     {
         const GameState& g = m_game;
         switch (m.kind) {
@@ -688,11 +590,13 @@ private:
                 || g.ledger.moneyleft != yourbudget - venueOfRow(m.a).hirecost)
                 return "the venue choice did not start a fresh hiring table";
             return sortedBy(SortKey::Name) ? std::string() : "the fresh table is not in name order";
-        case MoveKind::ToggleHire:
+        case MoveKind::ToggleHire: {
+            const bool rowWasHired = before.ledger.rows[static_cast<std::size_t>(m.a)].hired;
             if (g.ledger.rows[static_cast<std::size_t>(m.a)].hired == rowWasHired
-                || g.ledger.numbooked != booked + (rowWasHired ? -1 : 1))
+                || g.ledger.numbooked != before.ledger.numbooked + (rowWasHired ? -1 : 1))
                 return "the toggled row or the count did not change";
             return {};
+        }
         case MoveKind::SortRows:
             return sortedBy(static_cast<SortKey>(m.a)) ? std::string()
                                                         : "the rows are not in ascending order";
@@ -706,13 +610,16 @@ private:
             }
             return {};
         case MoveKind::OpenSlot:
-            return g.card.pickerOpen && g.card.bookwhich == slotCode(m.a, sideOf(m.b))
+            return g.card.pickerOpen && g.card.bookwhich == SlotRef{m.a, sideOf(m.b)}
                        ? std::string()
                        : "the picker did not open for the slot";
-        case MoveKind::PickPerformer:
-            return !g.card.pickerOpen && g.card.slot(bookwhich[0] - '0', bookwhich[1] == 'a' ? Side::A : Side::B) == pickedName
+        case MoveKind::PickPerformer: {
+            const SlotRef target = before.card.bookwhich;
+            const std::string& picked = before.card.List1[static_cast<std::size_t>(m.a)].name;
+            return !g.card.pickerOpen && g.card.slot(target.match, target.side) == picked
                        ? std::string()
                        : "the picked performer is not in the slot";
+        }
         case MoveKind::MarkWinner:
             return g.card.mark(m.a) == (m.b == 0 ? WinnerMark::SideA : WinnerMark::SideB)
                        ? std::string()
@@ -739,21 +646,11 @@ private:
         return {};
     }
 
-    bool phaseOnlyChanged(std::uint64_t before)
+    bool phaseOnlyChanged(const GameState& before) const
     {
-        const Phase now = m_game.phase;
-        // Any phase other than the current one works as a probe: put the old phase back for
-        // the fingerprint and compare.
-        for (Phase p : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                        Phase::Results}) {
-            m_game.phase = p;
-            if (fingerprint(m_game) == before) {
-                m_game.phase = now;
-                return p != now;
-            }
-        }
-        m_game.phase = now;
-        return false;
+        GameState samePhase = m_game;
+        samePhase.phase = before.phase;
+        return m_game.phase != before.phase && samePhase == before;
     }
 
     bool sortedBy(SortKey key) const
@@ -774,8 +671,8 @@ private:
 
     GameState m_game;
     Chooser m_chooser;
-    SeededRandom m_random;
-    SeededMessageBox m_messages;
+    test::SeededRandom m_random;
+    test::FakeMessageBox m_messages;
     test::FakeProgramEnd m_end;
 };
 
@@ -793,7 +690,7 @@ std::string describe(const Move& m)
     case MoveKind::SortRows:
         return text + "(" + (m.a >= 0 && m.a < 4 ? std::string(kSortKeyNames[static_cast<std::size_t>(m.a)]) : "?") + ")";
     case MoveKind::OpenSlot:
-        return text + "(" + slotCode(m.a, sideOf(m.b)) + ")";
+        return text + "(" + (m.a >= 1 && m.a <= kMatchCount ? slotCode(m.a, sideOf(m.b)) : "?") + ")";
     case MoveKind::MarkWinner:
         return text + "(" + std::to_string(m.a) + (m.b == 0 ? ",a)" : ",b)");
     case MoveKind::BackToHiring:

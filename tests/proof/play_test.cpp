@@ -4,7 +4,7 @@
 
 #include "game.h"
 #include "play_driver.h"
-#include "seeded.h"
+#include "fakes.h"
 #include "show_run.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ struct Damage {
 GameState finishedShow()
 {
     GameState game;
-    SeededRandom random(42);
-    SeededMessageBox messages;
+    test::SeededRandom random(42);
+    test::FakeMessageBox messages;
     bringItOn(game, random);
     chooseVenue(game, 3);
     sortRows(game, SortKey::Fee);
@@ -79,7 +79,7 @@ GameState finishedShow()
     confirmHires(game, messages);
     for (int n = 1; n <= 7; ++n) {
         for (Side side : {Side::A, Side::B}) {
-            openSlot(game, slotCode(n, side));
+            openSlot(game, {n, side});
             pickPerformer(game, 0);
         }
     }
@@ -110,7 +110,7 @@ const Damage kDamages[] = {
      }},
     {"aWrongVerdict", [](GameState& g) { g.verdictText = std::string(verdictFor(g.figures.showrating >= 50 ? g.figures.showrating - 40 : g.figures.showrating + 40)); }},
     {"theMarkedSideLost", [](GameState& g) {
-         const bool aWon = g.report.text.find("MATCH 4\r\n" + g.card.m4a + " defeated") != std::string::npos;
+         const bool aWon = g.report.text.find("MATCH 4\r\n" + g.card.slot(4, Side::A) + " defeated") != std::string::npos;
          g.card.marks[3] = aWon ? WinnerMark::SideB : WinnerMark::SideA;
      }},
 };

@@ -135,7 +135,7 @@ protected:
         if (phase >= Phase::Results) {
             for (int n = 1; n <= 7; ++n) {
                 for (Side side : {Side::A, Side::B}) {
-                    ASSERT_TRUE(openSlot(game, slotCode(n, side)));
+                    ASSERT_TRUE(openSlot(game, {n, side}));
                     ASSERT_TRUE(pickPerformer(game, 0));
                 }
             }
@@ -233,7 +233,7 @@ TEST_F(AccessibilityTest, aSlotsPressOpensThePickerWhoseEntriesAreReadAsShown)
     ASSERT_EQ(list->childCount(), static_cast<int>(game.card.List1.size()));
     ASSERT_EQ(game.card.List1.size(), 14U);
     for (int i = 0; i < list->childCount(); ++i) {
-        const std::string& entry = game.card.List1[static_cast<std::size_t>(i)];
+        const std::string entry = pickerEntry(game.card.List1[static_cast<std::size_t>(i)]);
         EXPECT_EQ(nameOf(list->child(i)), QString::fromStdString(entry));
     }
 }
@@ -388,16 +388,16 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
 {
     QListWidget* picker = openPicker();
     ASSERT_TRUE(picker != nullptr && picker->isVisible());
-    ASSERT_EQ(game.card.bookwhich, "1a");
+    ASSERT_EQ(game.card.bookwhich, (SlotRef{1, Side::A}));
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker);
     ASSERT_NE(list, nullptr);
     QAccessibleInterface* entry = list->child(3);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->role(), QAccessible::ListItem);
-    const std::string shownEntry = game.card.List1[3];
-    ASSERT_EQ(nameOf(entry), QString::fromStdString(shownEntry));
-    const std::string name = shownEntry.substr(0, shownEntry.find(" (Draw "));
+    const HireRow shownRow = game.card.List1[3];
+    ASSERT_EQ(nameOf(entry), QString::fromStdString(pickerEntry(shownRow)));
+    const std::string name = shownRow.name;
 
     toggle(entry);
     EXPECT_TRUE(picker->isVisible());
@@ -405,7 +405,7 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
     settle();
     EXPECT_EQ(game.card.slot(1, Side::A), name);
     EXPECT_EQ(game.card.List1.size(), 13U);
-    EXPECT_EQ(std::count(game.card.List1.begin(), game.card.List1.end(), shownEntry), 0);
+    EXPECT_EQ(std::count(game.card.List1.begin(), game.card.List1.end(), shownRow), 0);
     EXPECT_FALSE(game.card.pickerOpen);
 }
 

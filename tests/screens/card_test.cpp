@@ -34,8 +34,8 @@ protected:
     QStringList cardEntries() const
     {
         QStringList entries;
-        for (const std::string& entry : game.card.List1)
-            entries << QString::fromStdString(entry);
+        for (const HireRow& row : game.card.List1)
+            entries << QString::fromStdString(pickerEntry(row));
         return entries;
     }
 

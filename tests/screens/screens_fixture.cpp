@@ -11,14 +11,6 @@
 
 namespace zf::test {
 
-double SeededFractions::randomFraction()
-{
-    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return fractionFromBits(z ^ (z >> 31));
-}
-
 void ScreensTest::SetUp()
 {
     flow = std::make_unique<ScreenFlow>(game, random, messages, end);

@@ -28,27 +28,6 @@ class QTableWidget;
 
 namespace zf::test {
 
-// A steady stream of fractions from a fixed seed, however many the rules ask for.
-class SeededFractions final : public RandomSource {
-public:
-    explicit SeededFractions(std::uint64_t seed) : m_state(seed) {}
-    double randomFraction() override;
-
-private:
-    std::uint64_t m_state;
-};
-
-// Notes how many messages had been shown when the program was asked to end.
-class RecordingEnd final : public ProgramEnd {
-public:
-    explicit RecordingEnd(const FakeMessageBox& messages) : m_messages(messages) {}
-    void endProgram() override { messagesBeforeEnd.push_back(m_messages.shown.size()); }
-    std::vector<std::size_t> messagesBeforeEnd;
-
-private:
-    const FakeMessageBox& m_messages;
-};
-
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -101,7 +80,7 @@ protected:
     void toResults();
 
     GameState game;
-    SeededFractions random{20051225};
+    SeededRandom random{20051225};
     FakeMessageBox messages;
     RecordingEnd end{messages};
     std::unique_ptr<ScreenFlow> flow;

@@ -68,9 +68,7 @@ class StoryFill : public ::testing::TestWithParam<StoryFillCase> {};
 TEST_P(StoryFill, givesWhatReplacingTheWinnerAndThenTheLoserGives)
 {
     const StoryFillCase& c = GetParam();
-    std::string out = "an earlier story";
-    fillInStory(out, c.story, c.winner, c.loser);
-    EXPECT_EQ(out, c.result);
+    EXPECT_EQ(fillInStory(c.story, c.winner, c.loser), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,11 +37,6 @@ test::ShowSetup randomSetup(std::mt19937& gen)
     return setup;
 }
 
-std::string filled(std::string_view text, const std::string& winner, const std::string& loser)
-{
-    return replaceAll(replaceAll(std::string(text), "<winner>", winner), "<loser>", loser);
-}
-
 TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
 {
     constexpr int kShows = 3000;
@@ -93,7 +88,7 @@ TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
             const std::string& loser = sideAWon ? b : a;
             int found = 0;
             for (std::size_t t = 0; t < kMatchTypes.size(); ++t) {
-                const std::string sentence = filled(kMatchTypes[t], winner, loser);
+                const std::string sentence = fillInStory(kMatchTypes[t], winner, loser);
                 if (n < kMatchCount ? story == sentence
                                     : story.starts_with(sentence + " The fan")) {
                     stories.insert(t);

@@ -2,6 +2,7 @@
 #include "game.h"
 #include "show_fixture.h"
 #include "show_run.h"
+#include "state_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,7 @@ TEST_P(IncompleteCard, onlyShowsTheMessage)
     ASSERT_TRUE(clearMatch(game, slot / 2 + 1));
     // Book the other side of the cleared match again, so only one slot is empty.
     const Side other = slot % 2 == 0 ? Side::B : Side::A;
-    ASSERT_TRUE(openSlot(game, slotCode(slot / 2 + 1, other)));
+    ASSERT_TRUE(openSlot(game, {slot / 2 + 1, other}));
     ASSERT_TRUE(pickPerformer(game, 0));
     ASSERT_FALSE(game.card.isComplete());
 
@@ -341,16 +342,7 @@ TEST_P(IncompleteCard, onlyShowsTheMessage)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You haven't finished booking the card yet!");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(game.phase, Phase::Card);
-    EXPECT_EQ(game.runInMatch, 6);
-    EXPECT_EQ(game.report.text, "the last report");
-    EXPECT_EQ(game.figures.avedraw, before.figures.avedraw);
-    EXPECT_EQ(game.figures.attendance, before.figures.attendance);
-    EXPECT_EQ(game.figures.winner, before.figures.winner);
-    EXPECT_EQ(game.figures.showrating, before.figures.showrating);
-    EXPECT_EQ(game.verdictText, "the last verdict");
-    EXPECT_EQ(game.matchtypes, before.matchtypes);
-    EXPECT_EQ(game.card.List1, before.card.List1);
+    EXPECT_EQ(game, before);
     EXPECT_EQ(random.drawn(), 0u);
 }
 

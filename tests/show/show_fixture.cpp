@@ -11,24 +11,13 @@ namespace zf::test {
 
 namespace {
 
-int ledgerRow(const GameState& game, std::string_view name)
+// Index of the row of this performer in the hiring table or the picker.
+int indexOf(const std::vector<HireRow>& rows, std::string_view name)
 {
-    const auto& rows = game.ledger.rows;
     const auto it = std::find_if(rows.begin(), rows.end(),
                                  [&](const HireRow& row) { return row.name == name; });
     EXPECT_NE(it, rows.end()) << name;
     return static_cast<int>(it - rows.begin());
-}
-
-int pickerIndex(const GameState& game, std::string_view name)
-{
-    const std::string prefix = std::string(name) + " (Draw ";
-    const auto& entries = game.card.List1;
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
-        return e.starts_with(prefix);
-    });
-    EXPECT_NE(it, entries.end()) << name;
-    return static_cast<int>(it - entries.begin());
 }
 
 } // namespace
@@ -56,14 +45,14 @@ GameState bookedGame(const ShowSetup& setup)
     game.phase = Phase::VenueChoice;
     EXPECT_TRUE(chooseVenue(game, setup.venueRow));
     for (const Entrant& e : setup.card)
-        EXPECT_EQ(toggleHire(game, ledgerRow(game, e.name), messages), ToggleOutcome::Hired);
+        EXPECT_EQ(toggleHire(game, indexOf(game.ledger.rows, e.name), messages), ToggleOutcome::Hired);
     EXPECT_TRUE(confirmHires(game, messages));
 
     for (int n = 1; n <= kMatchCount; ++n) {
         for (const Side side : {Side::A, Side::B}) {
             const auto slot = static_cast<std::size_t>(2 * (n - 1) + (side == Side::B));
-            EXPECT_TRUE(openSlot(game, slotCode(n, side)));
-            EXPECT_TRUE(pickPerformer(game, pickerIndex(game, setup.card[slot].name)));
+            EXPECT_TRUE(openSlot(game, {n, side}));
+            EXPECT_TRUE(pickPerformer(game, indexOf(game.card.List1, setup.card[slot].name)));
         }
         const WinnerMark mark = setup.marks[static_cast<std::size_t>(n - 1)];
         if (mark != WinnerMark::None) {

@@ -34,6 +34,8 @@ Answer FakeMessageBox::show(std::string_view text, Buttons buttons)
     shown.push_back({std::string(text), buttons});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (m_answers.empty() && m_randomAnswers)
+        return m_randomAnswers->percent(50) ? Answer::Yes : Answer::No;
     if (m_answers.empty()) {
         ADD_FAILURE() << "a Yes/No box was shown without a scripted answer: " << text;
         return Answer::No;

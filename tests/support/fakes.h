@@ -3,8 +3,10 @@
 #include "message_box.h"
 #include "random_source.h"
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +30,43 @@ private:
     std::size_t m_drawn = 0;
 };
 
+// The same fraction for every draw, however many the rules ask for.
+class ConstantRandom final : public RandomSource {
+public:
+    explicit ConstantRandom(double fraction) : m_fraction(fraction) {}
+    double randomFraction() override { return m_fraction; }
+
+private:
+    double m_fraction;
+};
+
+// A steady stream from a fixed seed, however many the rules ask for: one seed replays a
+// whole session of random play. Also the chooser of a random player's moves.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_words(seed) {}
+    double randomFraction() override { return fractionFromBits(m_words.next()); }
+    // 0 <= result < n, for n > 0.
+    int below(int n) { return static_cast<int>(m_words.next() % static_cast<std::uint64_t>(n)); }
+    // True with the given chance in percent.
+    bool percent(int chance) { return below(100) < chance; }
+
+private:
+    SplitMix64 m_words;
+};
+
 struct ShownMessage {
     std::string text;
     Buttons buttons;
 };
 
-// Records every message; OK boxes are answered Ok, Yes/No boxes from the scripted answers
-// (a Yes/No box without a scripted answer fails the test).
+// Records every message; OK boxes are answered Ok, Yes/No boxes from the scripted answers.
+// A Yes/No box without a scripted answer fails the test, unless the box was made with a seed:
+// then it is answered Yes or No at random.
 class FakeMessageBox final : public MessageBox {
 public:
+    FakeMessageBox() = default;
+    explicit FakeMessageBox(std::uint64_t answerSeed) : m_randomAnswers(answerSeed) {}
     Answer show(std::string_view text, Buttons buttons) override;
     void answer(Answer a) { m_answers.push_back(a); }
 
@@ -44,12 +74,24 @@ public:
 
 private:
     std::deque<Answer> m_answers;
+    std::optional<SeededRandom> m_randomAnswers;
 };
 
 class FakeProgramEnd final : public ProgramEnd {
 public:
     void endProgram() override { ++calls; }
     int calls = 0;
+};
+
+// Notes how many messages had been shown each time the program was asked to end.
+class RecordingEnd final : public ProgramEnd {
+public:
+    explicit RecordingEnd(const FakeMessageBox& messages) : m_messages(messages) {}
+    void endProgram() override { messagesBeforeEnd.push_back(m_messages.shown.size()); }
+    std::vector<std::size_t> messagesBeforeEnd;
+
+private:
+    const FakeMessageBox& m_messages;
 };
 
 } // namespace zf::test

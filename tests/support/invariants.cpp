@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-namespace zf {
+namespace zf::test {
 
 namespace {
 
@@ -66,20 +66,20 @@ std::string cardProblem(const GameState& game)
                 return "a performer stands in two slots: " + s;
         }
     }
-    std::vector<std::string> expected;
+    std::vector<HireRow> expected;
     for (const HireRow& row : hired) {
         if (!booked.count(row.name))
-            expected.push_back(pickerEntry(row.name, row.drawval, row.ability));
+            expected.push_back(row);
     }
     if (card.List1 != expected)
         return "the picker is not the unbooked hired performers in name order";
     if (static_cast<int>(card.List1.size()) != empty)
         return "the picker's size is not the number of empty slots";
     if (card.pickerOpen) {
-        const std::string& code = card.bookwhich;
-        if (code.size() != 2 || code[0] < '1' || code[0] > '7' || (code[1] != 'a' && code[1] != 'b'))
+        const SlotRef target = card.bookwhich;
+        if (target.match < 1 || target.match > kMatchCount)
             return "the open picker fills no slot";
-        if (card.slot(code[0] - '0', code[1] == 'a' ? Side::A : Side::B) != kEmptySlot)
+        if (card.slot(target.match, target.side) != kEmptySlot)
             return "the open picker fills a booked slot";
     }
     return {};
@@ -106,4 +106,4 @@ std::string brokenInvariant(const GameState& game)
     return cardProblem(game);
 }
 
-} // namespace zf
+} // namespace zf::test
