@@ -147,7 +147,7 @@ void ScreensTest::toHiring(int venueRow)
     ASSERT_EQ(game.phase, Phase::Hiring);
 }
 
-void ScreensTest::toCard()
+void ScreensTest::hireCheapest()
 {
     auto* sortKey = control<QComboBox>("Combo1");
     ASSERT_NE(sortKey, nullptr);
@@ -155,6 +155,11 @@ void ScreensTest::toCard()
     click("Label9");
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
+}
+
+void ScreensTest::toCard()
+{
+    hireCheapest();
     click("Label2");
     ASSERT_EQ(game.phase, Phase::Card) << "the 14 cheapest performers were refused";
 }

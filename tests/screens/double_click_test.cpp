@@ -1,0 +1,236 @@
+// Quick double-clicks: the first click often brings up another window, or the picker, under
+// the pointer, and the second click lands there. A double-click must do what one click does.
+
+#include "screens_fixture.h"
+
+#include "labels.h"
+#include "match_card.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+#include <vector>
+
+namespace zf::test {
+namespace {
+
+// Where the game is when the double-click starts.
+enum class Start { Title, Venues, Hiring, HiringFull, Card, CardAnsweringYes, CardFull, Results };
+
+struct Case {
+    const char* name;
+    Start start;
+    // A point of the window's client area, inside the control the first click acts on and,
+    // where there is one, inside the control of the next window that lies under it.
+    QPoint at;
+    // The phase one click leads to.
+    Phase after;
+};
+
+const Case kCases[] = {
+    // The venue window has nothing under "Bring It On!".
+    {"BringItOn", Start::Title, {244, 492}, Phase::VenueChoice},
+    // The first venue row lies over a row of the hiring grid.
+    {"VenueRow", Start::Venues, {244, 200}, Phase::Hiring},
+    // The top line of "OK" is the bottom line of "Confirm Show".
+    {"HiringOk", Start::HiringFull, {132, 488}, Phase::Card},
+    {"HiringBack", Start::Hiring, {380, 500}, Phase::VenueChoice},
+    // The left end of the card's "Back" lies over the last visible row of the grid.
+    {"CardBackYes", Start::CardAnsweringYes, {450, 470}, Phase::Hiring},
+    // The left end of "Confirm Show" lies under the verdict.
+    {"ConfirmShow", Start::CardFull, {350, 468}, Phase::Results},
+    // The top line of "Try Again" is the bottom line of "Bring It On!".
+    {"TryAgain", Start::Results, {244, 504}, Phase::Title},
+    // An empty slot opens the picker over itself.
+    {"EmptySlot", Start::Card, {256, 148}, Phase::Card},
+    // No move: a row of the grid hired by a double-click stays hired.
+    {"HiringRow", Start::Hiring, {100, 120}, Phase::Hiring},
+};
+
+// Where the window system sends the second click: to the window under the pointer by then,
+// or, when it was queued before the new window came up, to the window the first one hit.
+enum class Landing { UnderThePointer, WhereTheFirstClickWas };
+
+// Counts the mouse presses and releases that reach any control of the game's windows.
+class MouseSpy final : public QObject {
+public:
+    explicit MouseSpy(const ScreenFlow& flow)
+    {
+        for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
+                            Phase::Results}) {
+            if (QWidget* window = flow.window(phase)) {
+                window->installEventFilter(this);
+                for (QWidget* control : window->findChildren<QWidget*>())
+                    control->installEventFilter(this);
+            }
+        }
+    }
+    QStringList reached;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::MouseButtonRelease)
+            reached << watched->objectName() + " " + watched->metaObject()->className();
+        return false;
+    }
+};
+
+// One press and release of the left button at a point of the screen, delivered as the window
+// system delivers them, time stamps included.
+void clickOn(QWindow* window, QPoint global, int pressTime, int releaseTime)
+{
+    const QPointF local = window->mapFromGlobal(global);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, pressTime);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, releaseTime);
+    QApplication::processEvents();
+}
+
+// A time later than every click QTest has made so far, QTest's next clicks coming later still.
+int timeForFourClicks()
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int t0 = QTest::lastMouseTimestamp + 2 * interval;
+    QTest::lastMouseTimestamp = t0 + 4 * interval;
+    return t0;
+}
+
+class DoubleClickTest : public ScreensTest,
+                        public ::testing::WithParamInterface<std::tuple<Case, Landing>> {
+protected:
+    const Case& theCase() const { return std::get<0>(GetParam()); }
+
+    // A fresh game on a fresh set of windows, with the same chance as the last one.
+    void restart()
+    {
+        flow.reset();
+        QApplication::processEvents();
+        game = GameState{};
+        random = SeededFractions{20051225};
+        messages = FakeMessageBox{};
+        end.messagesBeforeEnd.clear();
+        flow = std::make_unique<ScreenFlow>(game, random, messages, end);
+        flow->start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
+    }
+
+    void reach(Start start)
+    {
+        switch (start) {
+        case Start::Title: return;
+        case Start::Venues: click("Label2"); return;
+        case Start::Hiring: toHiring(); return;
+        case Start::HiringFull: toHiring(); hireCheapest(); return;
+        case Start::Card: toHiring(); toCard(); return;
+        case Start::CardAnsweringYes:
+            toHiring();
+            toCard();
+            messages.answer(Answer::Yes);
+            return;
+        case Start::CardFull: toHiring(); toCard(); bookAll(); return;
+        case Start::Results: toResults(); return;
+        }
+    }
+
+    // Clicks once or twice at the case's point, a quarter of the double-click interval
+    // between each press and release and between a release and the next press. Returns the
+    // controls the second click reached.
+    QStringList clickAtTheCase(int clicks, Landing landing)
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const int step = interval / 4;
+        const int t0 = timeForFourClicks();
+
+        QWindow* first = current().windowHandle();
+        const QPoint global = current().mapToGlobal(theCase().at);
+        clickOn(first, global, t0, t0 + step);
+        if (clicks == 1)
+            return {};
+        QWindow* second = landing == Landing::UnderThePointer
+            ? QGuiApplication::topLevelAt(global)
+            : first;
+        EXPECT_NE(second, nullptr) << "no window under the pointer";
+        if (!second)
+            return {};
+        MouseSpy spy(*flow);
+        clickOn(second, global, t0 + 2 * step, t0 + 3 * step);
+        return spy.reached;
+    }
+
+    // What the player can see of the game and what the rules hold.
+    std::vector<std::string> outcome() const
+    {
+        std::vector<std::string> seen;
+        seen.push_back("phase " + std::to_string(static_cast<int>(game.phase)) + ", shown "
+                       + std::to_string(static_cast<int>(flow->shownPhase())));
+        std::string hired = "hired:";
+        for (const HireRow& row : game.ledger.rows)
+            hired += row.hired ? " " + row.name : "";
+        seen.push_back(hired);
+        std::string card = "card:";
+        for (int n = 1; n <= kMatchCount; ++n)
+            card += " " + game.card.slot(n, Side::A) + " v " + game.card.slot(n, Side::B) + ";";
+        seen.push_back(card);
+        seen.push_back(game.card.pickerOpen ? "picker open" : "picker closed");
+        for (const ShownMessage& message : messages.shown)
+            seen.push_back("message: " + message.text);
+        seen.push_back("report: " + game.report.text);
+        seen.push_back("ends: " + std::to_string(end.messagesBeforeEnd.size()));
+        return seen;
+    }
+};
+
+TEST_P(DoubleClickTest, aDoubleClickDoesWhatOneClickDoesAndItsSecondClickReachesNoControl)
+{
+    const Case& c = theCase();
+    reach(c.start);
+    clickAtTheCase(1, Landing::UnderThePointer);
+    ASSERT_EQ(game.phase, c.after) << "the case's point misses its control";
+    const std::vector<std::string> once = outcome();
+
+    restart();
+    reach(c.start);
+    const QStringList reached = clickAtTheCase(2, std::get<1>(GetParam()));
+    EXPECT_EQ(outcome(), once);
+    EXPECT_TRUE(reached.isEmpty()) << "the second click reached " << qPrintable(reached.join(", "));
+    EXPECT_EQ(visibleWindows().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMoveAClickStarts, DoubleClickTest,
+    ::testing::Combine(::testing::ValuesIn(kCases),
+                       ::testing::Values(Landing::UnderThePointer, Landing::WhereTheFirstClickWas)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == Landing::UnderThePointer ? "UnderThePointer"
+                                                                  : "WhereTheFirstClickWas");
+    });
+
+// The guard lets go once the double-click is over: the next click acts.
+TEST_F(ScreensTest, aRowHiredByADoubleClickIsReleasedByTheNextClick)
+{
+    toHiring();
+    QTableWidget* table = grid();
+    ASSERT_NE(table, nullptr);
+    const QPoint global = table->viewport()->mapToGlobal(
+        table->visualItemRect(table->item(3, 0)).center());
+    const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    const int t0 = timeForFourClicks();
+    clickOn(current().windowHandle(), global, t0, t0 + step);
+    clickOn(current().windowHandle(), global, t0 + 2 * step, t0 + 3 * step);
+    EXPECT_EQ(text("numbooked"), "1");
+    clickCell(3);
+    EXPECT_EQ(text("numbooked"), "0");
+}
+
+} // namespace
+} // namespace zf::test
