@@ -59,6 +59,7 @@ QTableWidget* makeGrid(QWidget* window)
     palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Text, Qt::black);
     grid->setPalette(palette);
+    fillUnderFrame(*grid);
     return grid;
 }
 
@@ -108,6 +109,7 @@ Form3::Form3(ScreenFlow& flow)
     m_sortKey->setObjectName(QStringLiteral("Combo1"));
     m_sortKey->setGeometry(624, 160, 97, 21);
     m_sortKey->setFocusPolicy(Qt::NoFocus); // chosen with the mouse, like every other control
+    fillUnderFrame(*m_sortKey);
     for (std::string_view key : kSortKeyNames)
         m_sortKey->addItem(qtext(key));
 

@@ -29,6 +29,7 @@ Form5::Form5(ScreenFlow& flow)
     palette.setColor(QPalette::Base, kNavy);
     palette.setColor(QPalette::Text, kWhite);
     m_report->setPalette(palette);
+    fillUnderFrame(*m_report);
 
     m_verdict = addLabel(this, "Label1", QString(), {312, 376, 305, 97}, LabelStyle::Story,
                          Qt::AlignLeft, 12);
