@@ -69,8 +69,9 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled);
+        // Names to the left; every text of a row on the same centre line as the numbers.
         if (column == 0)
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid.setItem(row, column, item);
     }
     return *item;
