@@ -4,6 +4,9 @@
 #include "labels.h"
 #include "screen_flow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -33,6 +36,13 @@ Form5::Form5(ScreenFlow& flow)
 
     m_verdict = addLabel(this, "Label1", QString(), {312, 376, 305, 97}, LabelStyle::Story,
                          Qt::AlignLeft, 12);
+    // The player may select the verdict with the mouse to post it (right-click Copy, or the X
+    // selection); like every label it never takes the focus. A label offers a menu only over
+    // links, so the Copy menu is its own.
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_verdict->setFocusPolicy(Qt::NoFocus);
+    m_verdict->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_verdict, &QWidget::customContextMenuRequested, this, &Form5::verdictMenuAsked);
     auto* again = addClickLabel(this, "Label2", QStringLiteral("Try Again"),
                                 {104, 504, 281, 25}, LabelStyle::Button);
     auto* quit = addClickLabel(this, "Label3", QStringLiteral("I'm A Quitter"),
@@ -51,6 +61,18 @@ void Form5::redraw()
     m_report->moveCursor(QTextCursor::Start);
     m_report->verticalScrollBar()->setValue(0);
     m_verdict->setText(qtext(game.verdictText));
+}
+
+void Form5::verdictMenuAsked(QPoint at)
+{
+    auto* menu = new QMenu(m_verdict);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(m_verdict->selectedText());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(m_verdict->hasSelectedText());
+    menu->popup(m_verdict->mapToGlobal(at));
 }
 
 void Form5::tryAgainClicked()

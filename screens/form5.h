@@ -2,6 +2,8 @@
 
 #include "game_window.h"
 
+#include <QPoint>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -17,6 +19,8 @@ public:
     void redraw() override;
 
 private:
+    // The verdict's right-click menu: Copy, while part of it is selected.
+    void verdictMenuAsked(QPoint at);
     void tryAgainClicked();
     void quitterClicked();
 
