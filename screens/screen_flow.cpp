@@ -7,7 +7,10 @@
 #include "form5.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
@@ -46,8 +49,9 @@ void centre(QWidget& window)
 
 // The second click of a quick double-click lands wherever the first one left the pointer: on
 // the window or the picker that the first click brought up, or on a message box. Every control
-// acts on a single click, so a second click may act nowhere. Mouse events on their way to a
-// window that is hidden by then (queued before the move) are dropped too. Qt itself tells a
+// acts on a single click, so a second click may act nowhere, except that on the same text it
+// picks a word as everywhere (the report, the verdict). Mouse events on their way to a window
+// that is hidden by then (queued before the move) are dropped too. Qt itself tells a
 // double-click only by a MouseButtonDblClick, which it does not send when the first click's
 // window has gone, so the guard judges time, place and button by itself, as Qt would.
 class ClickGuard final : public QObject {
@@ -71,8 +75,11 @@ protected:
         if (!widget)
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-            m_dropping = isSecondClick(*mouse) || isForAHiddenWindow(*widget);
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            const bool onTheSameText = widget == m_lastWidget && selectsText(*widget);
+            m_dropping = (isSecondClick(*mouse) && !onTheSameText) || isForAHiddenWindow(*widget);
+            m_lastWidget = widget;
+        }
         const bool drop = m_dropping;
         // Dropped from the press up to the release of the last button held.
         if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
@@ -97,6 +104,14 @@ private:
         return second;
     }
 
+    // Text the player selects by mouse: the verdict, and the page of the report box.
+    static bool selectsText(const QWidget& widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            return label->textInteractionFlags() & Qt::TextSelectableByMouse;
+        return qobject_cast<const QPlainTextEdit*>(widget.parentWidget()) != nullptr;
+    }
+
     // Message boxes and drop-down lists are windows of their own and are not the flow's.
     bool isForAHiddenWindow(const QWidget& widget) const
     {
@@ -106,6 +121,8 @@ private:
 
     const ScreenFlow& m_flow;
     bool m_dropping = false;
+    // The control the last press was for, and when, where and with which button.
+    QPointer<QWidget> m_lastWidget;
     Qt::MouseButton m_lastButton = Qt::NoButton;
     quint64 m_lastTime = 0;
     QPointF m_lastPlace;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
@@ -215,21 +217,43 @@ INSTANTIATE_TEST_SUITE_P(
                                                                   : "WhereTheFirstClickWas");
     });
 
+// A quick double-click at a point of a control, both clicks going to its window.
+void doubleClick(QWidget& control, QPoint at)
+{
+    const QPoint global = control.mapToGlobal(at);
+    const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    const int t0 = timeForFourClicks();
+    clickOn(control.window()->windowHandle(), global, t0, t0 + step);
+    clickOn(control.window()->windowHandle(), global, t0 + 2 * step, t0 + 3 * step);
+}
+
 // The guard lets go once the double-click is over: the next click acts.
 TEST_F(ScreensTest, aRowHiredByADoubleClickIsReleasedByTheNextClick)
 {
     toHiring();
     QTableWidget* table = grid();
     ASSERT_NE(table, nullptr);
-    const QPoint global = table->viewport()->mapToGlobal(
-        table->visualItemRect(table->item(3, 0)).center());
-    const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
-    const int t0 = timeForFourClicks();
-    clickOn(current().windowHandle(), global, t0, t0 + step);
-    clickOn(current().windowHandle(), global, t0 + 2 * step, t0 + 3 * step);
+    doubleClick(*table->viewport(), table->visualItemRect(table->item(3, 0)).center());
     EXPECT_EQ(text("numbooked"), "1");
     clickCell(3);
     EXPECT_EQ(text("numbooked"), "0");
+}
+
+// Where a double-click means something of its own, it still does: it picks a word of the
+// report or of the verdict, a few pixels into their first line.
+TEST_F(ScreensTest, aDoubleClickOnTheReportOrTheVerdictSelectsAWord)
+{
+    toResults();
+    auto* report = control<QPlainTextEdit>("Text1");
+    ASSERT_NE(report, nullptr);
+    doubleClick(*report->viewport(), {12, 8});
+    EXPECT_EQ(report->textCursor().selectedText().toStdString(), "ZARNOW");
+
+    QLabel* verdict = control("Label1");
+    ASSERT_NE(verdict, nullptr);
+    doubleClick(*verdict, {4, 8});
+    const std::string& text = game.verdictText;
+    EXPECT_EQ(verdict->selectedText().toStdString(), text.substr(0, text.find(' ')));
 }
 
 } // namespace
