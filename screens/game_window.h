@@ -30,6 +30,8 @@ protected:
     void moved();
 
     void paintEvent(QPaintEvent* event) override;
+    // On X, asks the window manager for a frame that cannot be resized, at every showing.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
