@@ -42,9 +42,11 @@ constexpr std::uint32_t kDecorationMenu = 1u << 4;
 // window's fixed size, so the hints are written over before every mapping.
 void askForAFixedFrame(const QWidget& window)
 {
+    // Not X: the platform keeps a fixed-size window's frame fixed by itself. (The offscreen
+    // platform offers an X interface too, without a connection.)
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return; // not X: the platform keeps a fixed-size window's frame fixed by itself
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        return;
     xcb_connection_t* connection = x11->connection();
     static const xcb_atom_t hintsAtom = [connection] {
         constexpr char name[] = "_MOTIF_WM_HINTS";
