@@ -49,11 +49,11 @@ void centre(QWidget& window)
 
 // The second click of a quick double-click lands wherever the first one left the pointer: on
 // the window or the picker that the first click brought up, or on a message box. Every control
-// acts on a single click, so a second click may act nowhere, except that on the same text it
-// picks a word as everywhere (the report, the verdict). Mouse events on their way to a window
-// that is hidden by then (queued before the move) are dropped too. Qt itself tells a
-// double-click only by a MouseButtonDblClick, which it does not send when the first click's
-// window has gone, so the guard judges time, place and button by itself, as Qt would.
+// acts on a single click, so the later clicks of a quick run act nowhere, except that on the
+// text the run began on they pick a word or a line as everywhere (the report, the verdict).
+// Mouse events on their way to a window that is hidden by then (queued before the move) are
+// dropped too. Qt marks only the second press of a run as a double-click, a third comes as a
+// plain press, so the guard judges time, place and button itself, as Qt does.
 class ClickGuard final : public QObject {
 public:
     explicit ClickGuard(const ScreenFlow& flow)
@@ -76,9 +76,11 @@ protected:
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            const bool onTheSameText = widget == m_lastWidget && selectsText(*widget);
-            m_dropping = (isSecondClick(*mouse) && !onTheSameText) || isForAHiddenWindow(*widget);
-            m_lastWidget = widget;
+            const bool later = isLaterClick(*mouse);
+            if (!later)
+                m_runStart = widget;
+            const bool onTheSameText = widget == m_runStart && selectsText(*widget);
+            m_dropping = (later && !onTheSameText) || isForAHiddenWindow(*widget);
         }
         const bool drop = m_dropping;
         // Dropped from the press up to the release of the last button held.
@@ -88,8 +90,9 @@ protected:
     }
 
 private:
-    // A press soon after the last one, close to it and of the same button; notes the press.
-    bool isSecondClick(const QMouseEvent& press)
+    // A press soon after the last one, close to it and of the same button: the second or a
+    // later click of a quick run. Notes the press.
+    bool isLaterClick(const QMouseEvent& press)
     {
         const QStyleHints* hints = QGuiApplication::styleHints();
         const bool second = press.type() == QEvent::MouseButtonDblClick
@@ -121,8 +124,9 @@ private:
 
     const ScreenFlow& m_flow;
     bool m_dropping = false;
-    // The control the last press was for, and when, where and with which button.
-    QPointer<QWidget> m_lastWidget;
+    // The control the first click of the last quick run of clicks was for.
+    QPointer<QWidget> m_runStart;
+    // When, where and with which button the last press came.
     Qt::MouseButton m_lastButton = Qt::NoButton;
     quint64 m_lastTime = 0;
     QPointF m_lastPlace;

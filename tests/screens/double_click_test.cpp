@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,19 @@ const Case kCases[] = {
     {"HiringRow", Start::Hiring, {100, 120}, Phase::Hiring},
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Where the window system sends the second click: to the window under the pointer by then,
 // or, when it was queued before the new window came up, to the window the first one hit.
 enum class Landing { UnderThePointer, WhereTheFirstClickWas };
+
+void PrintTo(Landing landing, std::ostream* os)
+{
+    *os << (landing == Landing::UnderThePointer ? "UnderThePointer" : "WhereTheFirstClickWas");
+}
 
 // Counts the mouse presses and releases that reach any control of the game's windows.
 class MouseSpy final : public QObject {
@@ -98,7 +109,7 @@ void clickOn(QWindow* window, QPoint global, int pressTime, int releaseTime)
 }
 
 // A time later than every click QTest has made so far, QTest's next clicks coming later still.
-int timeForFourClicks()
+int freshTime()
 {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const int t0 = QTest::lastMouseTimestamp + 2 * interval;
@@ -107,7 +118,7 @@ int timeForFourClicks()
 }
 
 class DoubleClickTest : public ScreensTest,
-                        public ::testing::WithParamInterface<std::tuple<Case, Landing>> {
+                        public ::testing::WithParamInterface<std::tuple<Case, Landing, int>> {
 protected:
     const Case& theCase() const { return std::get<0>(GetParam()); }
 
@@ -143,28 +154,27 @@ protected:
         }
     }
 
-    // Clicks once or twice at the case's point, a quarter of the double-click interval
-    // between each press and release and between a release and the next press. Returns the
-    // controls the second click reached.
+    // Clicks at the case's point, a quarter of the double-click interval between each press and
+    // release and between a release and the next press. Returns the controls that the clicks
+    // after the first reached.
     QStringList clickAtTheCase(int clicks, Landing landing)
     {
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        const int step = interval / 4;
-        const int t0 = timeForFourClicks();
-
+        const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+        const int t0 = freshTime();
         QWindow* first = current().windowHandle();
         const QPoint global = current().mapToGlobal(theCase().at);
         clickOn(first, global, t0, t0 + step);
         if (clicks == 1)
             return {};
-        QWindow* second = landing == Landing::UnderThePointer
+        QWindow* later = landing == Landing::UnderThePointer
             ? QGuiApplication::topLevelAt(global)
             : first;
-        EXPECT_NE(second, nullptr) << "no window under the pointer";
-        if (!second)
+        EXPECT_NE(later, nullptr) << "no window under the pointer";
+        if (!later)
             return {};
         MouseSpy spy(*flow);
-        clickOn(second, global, t0 + 2 * step, t0 + 3 * step);
+        for (int n = 1; n < clicks; ++n)
+            clickOn(later, global, t0 + 2 * n * step, t0 + (2 * n + 1) * step);
         return spy.reached;
     }
 
@@ -191,7 +201,9 @@ protected:
     }
 };
 
-TEST_P(DoubleClickTest, aDoubleClickDoesWhatOneClickDoesAndItsSecondClickReachesNoControl)
+// Qt marks only the second press of a quick run as a double-click; a third one comes as a
+// plain press, and must not act either.
+TEST_P(DoubleClickTest, aDoubleOrTripleClickDoesWhatOneClickDoesAndItsLaterClicksReachNoControl)
 {
     const Case& c = theCase();
     reach(c.start);
@@ -201,20 +213,21 @@ TEST_P(DoubleClickTest, aDoubleClickDoesWhatOneClickDoesAndItsSecondClickReaches
 
     restart();
     reach(c.start);
-    const QStringList reached = clickAtTheCase(2, std::get<1>(GetParam()));
+    const QStringList reached = clickAtTheCase(std::get<2>(GetParam()), std::get<1>(GetParam()));
     EXPECT_EQ(outcome(), once);
-    EXPECT_TRUE(reached.isEmpty()) << "the second click reached " << qPrintable(reached.join(", "));
+    EXPECT_TRUE(reached.isEmpty()) << "the later clicks reached " << qPrintable(reached.join(", "));
     EXPECT_EQ(visibleWindows().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMoveAClickStarts, DoubleClickTest,
     ::testing::Combine(::testing::ValuesIn(kCases),
-                       ::testing::Values(Landing::UnderThePointer, Landing::WhereTheFirstClickWas)),
+                       ::testing::Values(Landing::UnderThePointer, Landing::WhereTheFirstClickWas),
+                       ::testing::Values(2, 3)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name)
-            + (std::get<1>(info.param) == Landing::UnderThePointer ? "UnderThePointer"
-                                                                  : "WhereTheFirstClickWas");
+            + ::testing::PrintToString(std::get<1>(info.param))
+            + (std::get<2>(info.param) == 2 ? "Twice" : "ThreeTimes");
     });
 
 // A quick double-click at a point of a control, both clicks going to its window.
@@ -222,7 +235,7 @@ void doubleClick(QWidget& control, QPoint at)
 {
     const QPoint global = control.mapToGlobal(at);
     const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
-    const int t0 = timeForFourClicks();
+    const int t0 = freshTime();
     clickOn(control.window()->windowHandle(), global, t0, t0 + step);
     clickOn(control.window()->windowHandle(), global, t0 + 2 * step, t0 + 3 * step);
 }
