@@ -5,14 +5,18 @@
 
 #include "labels.h"
 #include "match_card.h"
+#include "qt_message_box.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <ostream>
@@ -267,6 +271,46 @@ TEST_F(ScreensTest, aDoubleClickOnTheReportOrTheVerdictSelectsAWord)
     doubleClick(*verdict, {4, 8});
     const std::string& text = game.verdictText;
     EXPECT_EQ(verdict->selectedText().toStdString(), text.substr(0, text.find(' ')));
+}
+
+// The card's Back question in a real message box: a double-click on its "Yes" goes back to the
+// hiring grid, and the second click, landing on the grid, releases or refuses no one.
+TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
+{
+    QtMessageBox boxes;
+    flow.reset();
+    flow = std::make_unique<ScreenFlow>(game, random, boxes, end);
+    flow->start();
+    toHiring();
+    toCard();
+    const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    const int t0 = freshTime();
+    QPoint yes;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QAbstractButton* button = box->button(QMessageBox::Yes);
+        yes = button->mapToGlobal(button->rect().center());
+        clickOn(box->windowHandle(), yes, t0, t0 + step);
+    });
+    click("Label54");
+    ASSERT_EQ(game.phase, Phase::Hiring) << "Yes was not clicked";
+    QTableWidget* table = grid();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->viewport()->rect().contains(table->viewport()->mapFromGlobal(yes)))
+        << "the box's Yes does not lie over the grid";
+
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            refused = true;
+            box->close();
+        }
+    });
+    clickOn(QGuiApplication::topLevelAt(yes), yes, t0 + 2 * step, t0 + 3 * step);
+    EXPECT_FALSE(refused) << "the second click opened a message";
+    EXPECT_EQ(text("numbooked"), "14");
 }
 
 } // namespace
