@@ -60,8 +60,9 @@ void askForAFixedFrame(const QWidget& window)
         return;
     const MotifWmHints hints{kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose,
                              kDecorationBorder | kDecorationTitle | kDecorationMenu, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        hintsAtom, hintsAtom, 32, sizeof hints / 4, &hints);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
+                        sizeof hints / 4, &hints);
 }
 
 } // namespace

@@ -216,7 +216,9 @@ QString unpainted(QWidget& control, qreal ratio)
                 places << QStringLiteral("%1,%2").arg(x).arg(y);
         }
     }
-    return count == 0 ? QString() : QStringLiteral("%1 pixels, at %2").arg(count).arg(places.join(' '));
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels, at %2").arg(count).arg(places.join(' '));
 }
 
 using OpaqueControlsTest = test::ScreensTest;

@@ -89,7 +89,8 @@ fixed_frame "$hiring" "hiring window"
 yellow=$(import -window "$hiring" png:- | convert png:- -crop 481x409+16+72 +repage \
            -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
            -format '%[fx:round(mean*w*h)]' info:)
-[ "$yellow" = 0 ] || fail "the double-click on a venue row hired a performer ($yellow yellow pixels)"
+[ "$yellow" = 0 ] \
+  || fail "the double-click on a venue row hired a performer ($yellow yellow pixels)"
 
 # "Back" lies at 264, 488, 233 x 25: the venue window is shown again.
 xdotool mousemove --window "$hiring" 380 500 click 1
