@@ -86,9 +86,13 @@ xdotool mousemove --window "$venues" 244 200 click --repeat 2 --delay 133 1
 hiring=$(shown "$venues") || fail "no hiring window after a double-click on a venue row"
 sleep 0.3
 fixed_frame "$hiring" "hiring window"
-yellow=$(import -window "$hiring" png:- | convert png:- -crop 481x409+16+72 +repage \
-           -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
-           -format '%[fx:round(mean*w*h)]' info:)
+# How many pixels of the grid have the colour $1.
+grid_pixels() {
+  import -window "$hiring" png:- | convert png:- -crop 481x409+16+72 +repage \
+    -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+}
+[ "$(grid_pixels '#FFFFFF')" -gt 10000 ] || fail "the hiring grid was not drawn"
+yellow=$(grid_pixels '#FFFF00')
 [ "$yellow" = 0 ] \
   || fail "the double-click on a venue row hired a performer ($yellow yellow pixels)"
 
