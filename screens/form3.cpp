@@ -59,6 +59,7 @@ QTableWidget* makeGrid(QWidget* window)
     palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Text, Qt::black);
     grid->setPalette(palette);
+    fillUnderFrame(*grid);
     return grid;
 }
 
@@ -68,8 +69,9 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // selectable by a reader
+        // Names to the left; every text of a row on the same centre line as the numbers.
         if (column == 0)
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid.setItem(row, column, item);
     }
     return *item;
@@ -111,6 +113,7 @@ Form3::Form3(ScreenFlow& flow)
     m_sortKey = new QComboBox(this);
     place(*m_sortKey, sortKey);
     m_sortKey->setFocusPolicy(Qt::NoFocus); // chosen with the mouse, like every other control
+    fillUnderFrame(*m_sortKey);
     for (std::string_view key : kSortKeyNames)
         m_sortKey->addItem(qtext(key));
 

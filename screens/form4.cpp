@@ -71,6 +71,7 @@ Form4::Form4(ScreenFlow& flow)
     palette.setColor(QPalette::Base, kNavy);
     palette.setColor(QPalette::Text, kWhite);
     m_picker->setPalette(palette);
+    fillUnderFrame(*m_picker);
     m_picker->hide();
     connect(m_picker, &QListWidget::clicked, this,
             [this](const QModelIndex& index) { entryClicked(index.row()); });

@@ -3,7 +3,10 @@
 #include "game.h"
 #include "screen_flow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -30,6 +33,15 @@ Form5::Form5(ScreenFlow& flow)
     palette.setColor(QPalette::Base, kNavy);
     palette.setColor(QPalette::Text, kWhite);
     m_report->setPalette(palette);
+    fillUnderFrame(*m_report);
+
+    // The player may select the verdict with the mouse to post it (right-click Copy, or the X
+    // selection); like every label it never takes the focus. A label offers a menu only over
+    // links, so the Copy menu is its own.
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_verdict->setFocusPolicy(Qt::NoFocus);
+    m_verdict->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_verdict, &QWidget::customContextMenuRequested, this, &Form5::verdictMenuAsked);
 }
 
 void Form5::redraw()
@@ -42,6 +54,18 @@ void Form5::redraw()
     m_report->moveCursor(QTextCursor::Start);
     m_report->verticalScrollBar()->setValue(0);
     m_verdict->setText(qtext(game.verdictText));
+}
+
+void Form5::verdictMenuAsked(QPoint at)
+{
+    auto* menu = new QMenu(m_verdict);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(m_verdict->selectedText());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(m_verdict->hasSelectedText());
+    menu->popup(m_verdict->mapToGlobal(at));
 }
 
 void Form5::tryAgainClicked()

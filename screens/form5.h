@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <QPoint>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -34,6 +36,8 @@ public:
     void redraw() override;
 
 private:
+    // The verdict's right-click menu: Copy, while part of it is selected.
+    void verdictMenuAsked(QPoint at);
     void tryAgainClicked();
     void quitterClicked();
 

@@ -30,11 +30,19 @@ protected:
     void moved();
 
     void paintEvent(QPaintEvent* event) override;
+    // On X, asks the window manager for a frame that cannot be resized, at every showing.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     ScreenFlow& m_flow;
     Picture m_picture;
 };
+
+// For an opaque control (grid, list, text box, drop-down): the style draws its frame with lines
+// one device pixel wide and rounds a drop-down's corners, which at scale factors above 1 leaves
+// part of the frame's logical pixel bare, showing whatever lies below. The control first fills
+// its whole rectangle with the palette's mid tone, the colour of that frame.
+void fillUnderFrame(QWidget& control);
 
 } // namespace zf

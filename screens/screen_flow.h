@@ -9,10 +9,13 @@
 
 namespace zf {
 
+class ClickGuard;
 class GameWindow;
 
 // The five windows over the one game state, and the moves between them. A window is made
 // the first time its phase comes up and then kept, hidden and shown, until the program ends.
+// While it lives, a double- or triple-click acts once: its later clicks, and any mouse input
+// that was on its way to a window already hidden, reach no control.
 class ScreenFlow {
 public:
     ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end);
@@ -33,6 +36,8 @@ public:
     GameWindow* window(Phase phase) const;
     // The phase whose window is on screen.
     Phase shownPhase() const { return m_shown; }
+    // The window on screen, or nullptr before start().
+    GameWindow* shownWindow() const;
 
     GameState& game() const { return m_game; }
     RandomSource& random() const { return m_random; }
@@ -47,6 +52,7 @@ private:
     MessageBox& m_messages;
     ProgramEnd& m_end;
     std::array<std::unique_ptr<GameWindow>, 5> m_windows;
+    std::unique_ptr<ClickGuard> m_guard;
     Phase m_shown = Phase::Title;
     bool m_started = false;
 };

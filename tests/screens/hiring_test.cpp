@@ -5,6 +5,7 @@
 #include "message_box.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -177,6 +178,38 @@ TEST_F(HiringTest, comingBackFromTheCardShowsTheSameHiresInNameOrderWithTheLastS
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), inNameOrder));
     std::sort(hired.begin(), hired.end(), inNameOrder);
     EXPECT_EQ(shownHired, hired);
+}
+
+// The first row of a cell's dark pixels: the top of its capitals, digits and tall letters,
+// which every name, number and action text has.
+int inkTop(const QImage& shot, const QRect& cell)
+{
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left() + 1; x < cell.right(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 110)
+                return y - cell.top();
+        }
+    }
+    return -1;
+}
+
+TEST_F(HiringTest, theTextsOfEveryCellOfARowStandOnOneLine)
+{
+    toHiring(1);
+    QTableWidget* table = grid();
+    ASSERT_NE(table, nullptr);
+    const QImage shot = table->viewport()->grab().toImage();
+    const int shown = table->rowAt(table->viewport()->height() - 1);
+    ASSERT_GT(shown, 10);
+    for (int row = 0; row < shown; ++row) {
+        const int numberTop = inkTop(shot, table->visualItemRect(table->item(row, 1)));
+        ASSERT_GT(numberTop, 0) << "no text in row " << row;
+        for (int column : {0, 2, 3, 4}) {
+            EXPECT_EQ(inkTop(shot, table->visualItemRect(table->item(row, column))), numberTop)
+                << "row " << row << " (" << qPrintable(table->item(row, 0)->text()) << ") column "
+                << column;
+        }
+    }
 }
 
 } // namespace

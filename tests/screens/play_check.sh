@@ -1,7 +1,10 @@
 #!/bin/sh
-# play_check.sh GAME: starts the built game on a fresh Xvfb display, checks that the title
-# window comes up centred at its fixed size, clicks "I'm Not Up To It", and checks that the
-# game waits for the "Merry Christmas!" box and ends, with status 0, once it is answered.
+# play_check.sh GAME: the built game on a fresh Xvfb display, played by a real X pointer.
+# 1. The title window comes up centred at its fixed size; "I'm Not Up To It" opens the
+#    "Merry Christmas!" box, and the game ends, with status 0, only once it is answered.
+# 2. Every window, at every showing, asks the window manager for a frame that moves and
+#    closes but does not resize; a quick double-click on a venue row opens the hiring window
+#    without hiring the performer its second click lands on.
 set -eu
 game=$1
 fail() { echo "play check: $*" >&2; exit 1; }
@@ -19,15 +22,35 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
 
+caption='^The Zarnow Forums Christmas Special$'
+# The game's one visible window, once exactly one is visible and it is not the window $1.
+shown() {
+  for _ in $(seq 50); do
+    windows=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null || true)
+    if [ "$(echo "$windows" | wc -w)" = 1 ] && [ "$windows" != "${1-}" ]; then
+      echo "$windows"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# Move and close only (0x24); a border, the title and its menu, no resize handles (0x1a).
+fixed_frame() {
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
+  [ "$hints" = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0" ] \
+    || fail "the $2 asks for $hints"
+}
+
 "$game" &
 pid=$!
-caption='^The Zarnow Forums Christmas Special$'
 title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) \
   || fail "no title window came up"
 eval "$(xdotool getwindowgeometry --shell "$title")"
 [ "$WIDTH" = 792 ] && [ "$HEIGHT" = 573 ] || fail "the title window is ${WIDTH}x$HEIGHT"
 # Without a window manager there is no frame: the client area itself is centred.
 [ "$X" = 116 ] && [ "$Y" -ge 97 ] && [ "$Y" -le 98 ] || fail "the title window is at $X,$Y"
+fixed_frame "$title" "title window"
 
 # "I'm Not Up To It" lies at 400, 480, 281 x 25.
 xdotool mousemove --window "$title" 540 492 click 1
@@ -47,3 +70,35 @@ wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "play check: the game started, said Merry Christmas and ended"
+
+"$game" &
+pid=$!
+title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) \
+  || fail "the second game's title window did not come up"
+# "Bring It On!" lies at 104, 480, 281 x 25.
+xdotool mousemove --window "$title" 244 492 click 1
+venues=$(shown "$title") || fail "no venue window after Bring It On!"
+fixed_frame "$venues" "venue window"
+
+# The first venue row lies over a row of the hiring grid (16, 72, 481 x 409). Qt's
+# double-click interval is 400 ms: the two clicks come 133 ms apart.
+xdotool mousemove --window "$venues" 244 200 click --repeat 2 --delay 133 1
+hiring=$(shown "$venues") || fail "no hiring window after a double-click on a venue row"
+sleep 0.3
+fixed_frame "$hiring" "hiring window"
+# How many pixels of the grid have the colour $1.
+grid_pixels() {
+  import -window "$hiring" png:- | convert png:- -crop 481x409+16+72 +repage \
+    -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+}
+[ "$(grid_pixels '#FFFFFF')" -gt 10000 ] || fail "the hiring grid was not drawn"
+yellow=$(grid_pixels '#FFFF00')
+[ "$yellow" = 0 ] \
+  || fail "the double-click on a venue row hired a performer ($yellow yellow pixels)"
+
+# "Back" lies at 264, 488, 233 x 25: the venue window is shown again.
+xdotool mousemove --window "$hiring" 380 500 click 1
+again=$(shown "$hiring") || fail "no venue window after Back"
+[ "$again" = "$venues" ] || fail "Back showed another window than the venue window"
+fixed_frame "$again" "venue window shown again"
+echo "play check: every showing asks for a fixed frame, and a double-click acts once"

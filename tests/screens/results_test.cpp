@@ -3,8 +3,10 @@
 #include "screens_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -91,6 +93,44 @@ TEST_F(ResultsTest, selectAllAndCopyGiveThePlayerTheWholeReportToPaste)
     copy->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << "by the menu";
     EXPECT_FALSE(expected.contains(QChar('\r')));
+}
+
+// A player posts the verdict on the forum: dragged over with the mouse, copied from the
+// right-click menu.
+TEST_F(ResultsTest, theVerdictIsSelectedByMouseAndCopiedFromItsMenuWithoutLookingDifferent)
+{
+    auto* verdict = control<QLabel>(Form5::verdict);
+    ASSERT_NE(verdict, nullptr);
+    ASSERT_FALSE(verdict->text().isEmpty());
+    const QImage unselected = verdict->grab().toImage();
+    // The same label as a plain text, for the look.
+    const Qt::TextInteractionFlags flags = verdict->textInteractionFlags();
+    const Qt::FocusPolicy focus = verdict->focusPolicy();
+    verdict->setTextInteractionFlags(Qt::NoTextInteraction);
+    EXPECT_EQ(verdict->grab().toImage(), unselected) << "selectable, the verdict looks different";
+    verdict->setTextInteractionFlags(flags);
+    verdict->setFocusPolicy(focus);
+
+    // From the top-left corner to past the end of the last line: the whole verdict.
+    QTest::mousePress(verdict, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(verdict, QPoint(verdict->width() - 2, verdict->height() - 2));
+    QTest::mouseRelease(verdict, Qt::LeftButton, {},
+                        QPoint(verdict->width() - 2, verdict->height() - 2));
+    EXPECT_EQ(verdict->selectedText().toStdString(), game.verdictText);
+    EXPECT_NE(verdict->grab().toImage(), unselected) << "the selection does not show";
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(current().windowHandle(), Qt::RightButton, {},
+                      verdict->geometry().center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu on a right-click";
+    QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), game.verdictText);
+    EXPECT_FALSE(verdict->hasFocus());
 }
 
 TEST_F(ResultsTest, typingIntoTheReportChangesNothing)

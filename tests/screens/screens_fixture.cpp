@@ -141,7 +141,7 @@ void ScreensTest::toHiring(int venueRow)
     ASSERT_EQ(game.phase, Phase::Hiring);
 }
 
-void ScreensTest::toCard()
+void ScreensTest::hireCheapest()
 {
     auto* sortKey = control<QComboBox>(Form3::sortKey);
     ASSERT_NE(sortKey, nullptr);
@@ -149,6 +149,11 @@ void ScreensTest::toCard()
     click(Form3::go);
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
+}
+
+void ScreensTest::toCard()
+{
+    hireCheapest();
     click(Form3::ok);
     ASSERT_EQ(game.phase, Phase::Card) << "the 14 cheapest performers were refused";
 }

@@ -72,6 +72,8 @@ protected:
 
     // From the title through "Bring It On!" and a click on the venue row (1 to 5).
     void toHiring(int venueRow = 1);
+    // Hires the 14 cheapest performers.
+    void hireCheapest();
     // Hires the 14 cheapest performers and clicks "OK".
     void toCard();
     // Books every empty slot, from match 1 side a on, with the picker's first entry.

@@ -1,16 +1,23 @@
-// The windows on screens of any density. CTest runs this twice: at the scale factor 1, saving
-// the title window's screenshot, and at 2 (QT_SCALE_FACTOR), comparing its own screenshot
-// with the first one.
+// The windows on screens of any density. CTest runs this once per scale factor
+// (QT_SCALE_FACTOR): at 1, saving the title window's screenshot, at 1.25 and 1.5, and at 2,
+// comparing its own screenshot with the one taken at 1.
 
 #include "fakes.h"
 #include "game_state.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
 #include "game_window.h"
 #include "labels.h"
 #include "random_source.h"
 #include "screen_flow.h"
+#include "screens_fixture.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 
@@ -174,6 +181,73 @@ TEST_F(HighDensityTest, artworkAndTextAreDrawnAtTheDensityOfTheScreenNotScaledUp
         EXPECT_GE(high.withinBlocks, 0.3 * high.total)
             << high.withinBlocks << " of " << high.total << " steps inside 2 x 2 blocks";
     }
+}
+
+// A colour no control paints.
+const QColor kMarker{0xFF, 0x00, 0xFF};
+
+// The controls that paint their whole rectangle: the label-buttons, the grid, the picker, the
+// report box and the sort drop-down.
+bool isOpaque(const QWidget& control)
+{
+    return control.autoFillBackground()
+        || qobject_cast<const QAbstractScrollArea*>(&control)
+        || qobject_cast<const QComboBox*>(&control);
+}
+
+// The device pixels of a control, drawn alone over the marker colour, where the marker still
+// shows: the first few as "x,y", and how many in all. Only pixels the control covers whole are
+// judged; at 1.25 and 1.5 its last row and column may be shared with a neighbour.
+QString unpainted(QWidget& control, qreal ratio)
+{
+    const QSize covered(static_cast<int>(control.width() * ratio),
+                        static_cast<int>(control.height() * ratio));
+    QImage image(covered + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kMarker);
+    control.render(&image, {}, {}, QWidget::DrawChildren);
+    QStringList places;
+    int count = 0;
+    for (int y = 0; y < covered.height(); ++y) {
+        for (int x = 0; x < covered.width(); ++x) {
+            if (image.pixelColor(x, y) != kMarker)
+                continue;
+            if (++count <= 4)
+                places << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels, at %2").arg(count).arg(places.join(' '));
+}
+
+using OpaqueControlsTest = test::ScreensTest;
+
+// At 2 a frame drawn with lines one device pixel wide left the second pixel of the edge
+// bare, and the controls under the picker showed through it.
+TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle)
+{
+    toResults();
+    // The picker is drawn open, as it is while the player books.
+    GameWindow* card = flow->window(Phase::Card);
+    widgetOf<QWidget>(card, Form4::picker)->show();
+    QStringList judged;
+    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
+                        Phase::Results}) {
+        GameWindow* window = flow->window(phase);
+        ASSERT_NE(window, nullptr);
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!isOpaque(*control))
+                continue;
+            judged << control->objectName();
+            EXPECT_EQ(unpainted(*control, scaleFactor()).toStdString(), "")
+                << qPrintable(window->objectName()) << " " << qPrintable(control->objectName())
+                << " leaves the ground bare";
+        }
+    }
+    for (const Control& c : {Form4::picker, Form3::grid, Form3::sortKey, Form5::report,
+                             Form4::confirm, Form4::arrow(7, Side::B)})
+        EXPECT_TRUE(judged.contains(QLatin1String(c.name))) << c.name << " was not judged";
 }
 
 } // namespace
