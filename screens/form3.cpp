@@ -68,10 +68,9 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     QTableWidgetItem* item = grid.item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // selectable by a reader
-        // Names to the left; every text of a row on the same centre line as the numbers.
-        if (column == 0)
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Selectable by a reader. Every text, the name too, keeps the cell's default place:
+        // left, on the row's centre line.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         grid.setItem(row, column, item);
     }
     return *item;

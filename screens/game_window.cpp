@@ -79,12 +79,6 @@ GameWindow::GameWindow(ScreenFlow& flow, Picture picture, const char* name)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void fillUnderFrame(QWidget& control)
-{
-    control.setBackgroundRole(QPalette::Mid);
-    control.setAutoFillBackground(true);
-}
-
 void GameWindow::prepareToShow(Phase)
 {
     redraw();

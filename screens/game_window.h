@@ -39,10 +39,4 @@ private:
     Picture m_picture;
 };
 
-// For an opaque control (grid, list, text box, drop-down): the style draws its frame with lines
-// one device pixel wide and rounds a drop-down's corners, which at scale factors above 1 leaves
-// part of the frame's logical pixel bare, showing whatever lies below. The control first fills
-// its whole rectangle with the palette's mid tone, the colour of that frame.
-void fillUnderFrame(QWidget& control);
-
 } // namespace zf

@@ -161,6 +161,12 @@ void place(QWidget& widget, const Control& control)
     widget.setGeometry(control.rect);
 }
 
+void fillUnderFrame(QWidget& control)
+{
+    control.setBackgroundRole(QPalette::Mid);
+    control.setAutoFillBackground(true);
+}
+
 void setBackColour(QWidget& label, const QColor& colour)
 {
     QPalette palette = label.palette();

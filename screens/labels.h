@@ -84,6 +84,12 @@ T* widgetOf(const QWidget* window, const Control& control)
 // Names and places a widget of a Widget row.
 void place(QWidget& widget, const Control& control);
 
+// For an opaque control (grid, list, text box, drop-down): the style draws its frame with lines
+// one device pixel wide and rounds a drop-down's corners, which at scale factors above 1 leaves
+// part of the frame's logical pixel bare, showing whatever lies below. The control first fills
+// its whole rectangle with the palette's mid tone, the colour of that frame.
+void fillUnderFrame(QWidget& control);
+
 // Sets the back colour of a label-button (the card's winner arrows).
 void setBackColour(QWidget& label, const QColor& colour);
 
