@@ -6,6 +6,8 @@ set -eu
 game=$1
 fail() { echo "xwayland check: $*" >&2; [ -s "$runtime/weston.log" ] && sed 's/^/  /' "$runtime/weston.log" >&2; exit 1; }
 
+# weston's XWayland binds in the X socket folder, which it does not make itself.
+"$(dirname "$0")/../../tools/x-socket-dir"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston=
