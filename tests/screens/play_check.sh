@@ -9,12 +9,15 @@ set -eu
 game=$1
 fail() { echo "play check: $*" >&2; exit 1; }
 
-fifo=$(mktemp -u)
+# The game's runtime folder, as a login gives one, and the pipe Xvfb names its display on.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+fifo=$runtime/display
 mkfifo "$fifo"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
 xvfb=$!
 pid=
-trap 'kill $pid $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
+trap 'kill $pid $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
 read -r display <"$fifo"
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
