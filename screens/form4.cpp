@@ -12,6 +12,12 @@ Form4::Form4(ScreenFlow& flow)
 {
     addControls(this, controls());
     actOnClicks(controls());
+    for (int n = 1; n <= kMatchCount; ++n) {
+        for (Side side : {Side::A, Side::B}) {
+            m_slots[static_cast<std::size_t>(n - 1)][index(side)] = widgetOf(this, slot(n, side));
+            m_arrows[static_cast<std::size_t>(n - 1)][index(side)] = widgetOf(this, arrow(n, side));
+        }
+    }
 
     m_picker = new ReaderView<QListWidget>(this);
     place(*m_picker, picker);
@@ -32,12 +38,10 @@ Form4::Form4(ScreenFlow& flow)
 void Form4::redraw()
 {
     const Shown now = shown(flow().game());
-    for (int n = 1; n <= kMatchCount; ++n) {
-        const auto m = static_cast<std::size_t>(n - 1);
-        for (Side side : {Side::A, Side::B}) {
-            widgetOf(this, slot(n, side))->setText(qtext(now.slotTexts[m][index(side)]));
-            setBackColour(*widgetOf(this, arrow(n, side)),
-                          qcolour(arrowBack(now.lit[m][index(side)])));
+    for (std::size_t m = 0; m < now.slotTexts.size(); ++m) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            m_slots[m][side]->setText(qtext(now.slotTexts[m][side]));
+            setBackColour(*m_arrows[m][side], qcolour(arrowBack(now.lit[m][side])));
         }
     }
     QStringList entries;

@@ -4,6 +4,8 @@
 #include "game_window.h"
 #include "labels.h"
 
+#include <array>
+
 class QListWidget;
 
 namespace zf {
@@ -17,6 +19,9 @@ public:
     void redraw() override;
 
 private:
+    // [n - 1][side a, b]
+    std::array<std::array<ClickLabel*, 2>, kMatchCount> m_slots{};
+    std::array<std::array<ClickLabel*, 2>, kMatchCount> m_arrows{};
     QListWidget* m_picker;
 };
 
