@@ -1,0 +1,78 @@
+#include "form3_view.h"
+
+#include "game.h"
+
+namespace zf {
+
+const std::vector<Control>& Form3View::controls()
+{
+    static const std::vector<Control> all = {
+        {"Label1", {24, 24, 545, 33}, Style::Heading,
+         "Which 14 people will you hire to be on this show?"},
+        grid,
+        {"Label5", {504, 72, 105, 25}, Style::FieldName, "Number Booked", Align::Right},
+        numbooked,
+        {"Label4", {504, 96, 105, 25}, Style::FieldName, "Costing", Align::Right},
+        {"Label7", {608, 96, 17, 25}, Style::Value, "$", Align::Right},
+        costing,
+        {"Label8", {504, 120, 105, 25}, Style::FieldName, "Money Left", Align::Right},
+        {"Label10", {608, 120, 17, 25}, Style::Value, "$", Align::Right},
+        moneyleft,
+        {"Label6", {504, 160, 105, 25}, Style::FieldName, "Sort By", Align::Right},
+        sortKey,
+        go,
+        ok,
+        back,
+    };
+    return all;
+}
+
+Form3View::Shown Form3View::shown(const GameState& game)
+{
+    const HireLedger& ledger = game.ledger;
+    Shown shown;
+    shown.rows.reserve(ledger.rows.size());
+    for (const HireRow& row : ledger.rows) {
+        shown.rows.push_back({{row.name, std::to_string(row.drawval), std::to_string(row.ability),
+                               std::to_string(row.wage),
+                               row.hired ? "Click To Unbook" : "Click To Hire"},
+                              row.hired ? kHiredBack : kFreeBack});
+    }
+    shown.numbooked = std::to_string(ledger.numbooked);
+    shown.costing = std::to_string(ledger.costing);
+    shown.moneyleft = std::to_string(ledger.moneyleft);
+    return shown;
+}
+
+std::vector<std::string_view> Form3View::sortEntries()
+{
+    return {kSortKeyNames.begin(), kSortKeyNames.end()};
+}
+
+Outcome Form3View::click(Session& session, const Click& click)
+{
+    if (click.control == grid.name) {
+        toggleHire(session.game, click.index, session.messages);
+        return Outcome::Redraw;
+    }
+    if (click.control == go.name) {
+        if (click.index < 0 || click.index >= static_cast<int>(kSortKeyNames.size()))
+            return Outcome::Unchanged;
+        sortRows(session.game, static_cast<SortKey>(click.index));
+        return Outcome::Redraw;
+    }
+    if (click.control == ok.name)
+        return confirmHires(session.game, session.messages) ? Outcome::Moved : Outcome::Unchanged;
+    if (click.control == back.name)
+        return backToVenues(session.game) ? Outcome::Moved : Outcome::Unchanged;
+    return Outcome::Unchanged;
+}
+
+ShowReset Form3View::resetOnShow(Phase from)
+{
+    if (from != Phase::VenueChoice)
+        return {};
+    return {.sortKeyToFirst = true, .gridToTop = true};
+}
+
+} // namespace zf

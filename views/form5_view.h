@@ -1,0 +1,39 @@
+#pragma once
+
+#include "window_view.h"
+
+#include <string>
+#include <vector>
+
+namespace zf {
+
+// The results window Form5: the report of the last show, the judge's verdict, "Try Again"
+// and "I'm A Quitter".
+struct Form5View {
+    // The report: Arial 12 px bold, white on kNavy, read-only but selectable, wrapped at the
+    // box's width (at word boundaries, anywhere in a longer word), a vertical scroll bar
+    // always, none across.
+    static constexpr Control report{"Text1", {176, 56, 441, 281}, Style::ReportBox};
+    // The verdict: selectable by mouse for copying.
+    static constexpr Control verdict{"Label1", {312, 376, 305, 97}, Style::Story, {},
+                                     Align::Left, 12};
+    static constexpr Control tryAgain{"Label2", {104, 504, 281, 25}, Style::Button,
+                                      "Try Again"};
+    static constexpr Control quitter{"Label3", {400, 504, 281, 25}, Style::Button,
+                                     "I'm A Quitter"};
+    static const std::vector<Control>& controls();
+
+    struct Shown {
+        std::string report;  // the last report, its lines ending in LF alone
+        std::string verdict;
+
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shown(const GameState& game);
+
+    // "Try Again" moves back to the title; "I'm A Quitter" says goodbye and asks the program
+    // to end.
+    static Outcome click(Session& session, const Click& click);
+};
+
+} // namespace zf
