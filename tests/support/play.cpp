@@ -1,0 +1,148 @@
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+
+namespace zf::test {
+
+int knownDraw(int i)
+{
+    return 20 + i % 40;
+}
+
+int knownAbility(int i)
+{
+    return 20 + (7 * i) % 80;
+}
+
+void rollKnown(GameState& game)
+{
+    ScriptedRandom random;
+    for (int i = 0; i < kRosterSize; ++i) {
+        random.addInt(knownDraw(i), 80, 20);
+        random.addInt(knownAbility(i), 80, 20);
+    }
+    EXPECT_TRUE(bringItOn(game, random));
+}
+
+std::string lowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int rowOf(const HireLedger& ledger, std::string_view name)
+{
+    for (std::size_t i = 0; i < ledger.rows.size(); ++i) {
+        if (ledger.rows[i].name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void hire(GameState& game, const std::vector<std::string_view>& names)
+{
+    FakeMessageBox messages;
+    for (std::string_view name : names) {
+        const int row = rowOf(game.ledger, name);
+        ASSERT_GE(row, 0) << name;
+        ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired) << name;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+void hireFourteen(GameState& game)
+{
+    hire(game, {kFourteen.begin(), kFourteen.end()});
+}
+
+std::vector<std::string> hiredNames(const HireLedger& ledger)
+{
+    std::vector<std::string> names;
+    for (const HireRow& row : ledger.rows) {
+        if (row.hired)
+            names.push_back(row.name);
+    }
+    return names;
+}
+
+void book(GameState& game, SlotRef slot, int index)
+{
+    ASSERT_TRUE(openSlot(game, slot)) << slotCode(slot.match, slot.side);
+    ASSERT_TRUE(pickPerformer(game, index)) << slotCode(slot.match, slot.side);
+}
+
+void bookAll(GameState& game)
+{
+    for (int n = 1; n <= kMatchCount; ++n) {
+        for (Side side : {Side::A, Side::B}) {
+            if (game.card.slot(n, side) == kEmptySlot)
+                book(game, {n, side}, 0);
+        }
+    }
+}
+
+std::string_view stageName(Stage stage)
+{
+    switch (stage) {
+    case Stage::TitleFresh: return "TitleFresh";
+    case Stage::VenueFirst: return "VenueFirst";
+    case Stage::HiringFourteen: return "HiringFourteen";
+    case Stage::VenueAgain: return "VenueAgain";
+    case Stage::CardPart: return "CardPart";
+    case Stage::CardPicker: return "CardPicker";
+    case Stage::HiringBack: return "HiringBack";
+    case Stage::CardComplete: return "CardComplete";
+    case Stage::Results: return "Results";
+    case Stage::TitleAgain: return "TitleAgain";
+    }
+    return "?";
+}
+
+GameState reach(Stage stage)
+{
+    GameState game;
+    if (stage == Stage::TitleFresh)
+        return game;
+    rollKnown(game);
+    if (stage == Stage::VenueFirst)
+        return game;
+    EXPECT_TRUE(chooseVenue(game, 4));
+    hireFourteen(game);
+    if (stage == Stage::HiringFourteen)
+        return game;
+    if (stage == Stage::VenueAgain) {
+        EXPECT_TRUE(backToVenues(game));
+        return game;
+    }
+    FakeMessageBox messages;
+    EXPECT_TRUE(confirmHires(game, messages));
+    if (stage == Stage::CardComplete || stage == Stage::Results || stage == Stage::TitleAgain) {
+        bookAll(game);
+        if (stage == Stage::CardComplete)
+            return game;
+        ClockRandomSource random;
+        EXPECT_TRUE(confirmShow(game, random, messages));
+        if (stage == Stage::TitleAgain) {
+            EXPECT_TRUE(tryAgain(game));
+        }
+        return game;
+    }
+    book(game, {1, Side::A}, 3);
+    book(game, {1, Side::B}, 0);
+    EXPECT_TRUE(markWinner(game, 2, Side::A));
+    if (stage == Stage::CardPicker) {
+        EXPECT_TRUE(openSlot(game, {2, Side::A}));
+    }
+    if (stage == Stage::HiringBack) {
+        messages.answer(Answer::Yes);
+        EXPECT_TRUE(backToHiring(game, messages));
+    }
+    return game;
+}
+
+} // namespace zf::test
