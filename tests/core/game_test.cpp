@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
     GameState game = test::reach(Stage::CardComplete);
-    ClockRandomSource random;
+    SCOPED_TRACE(test::seedNote(test::kFixtureSeed));
+    test::SeededRandom random(test::kFixtureSeed);
     test::FakeMessageBox messages;
 
     EXPECT_TRUE(confirmShow(game, random, messages));

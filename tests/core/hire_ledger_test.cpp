@@ -39,7 +39,7 @@ TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 50 - 2600);
 
     test::FakeMessageBox messages;
-    const int gus = test::rowOf(game.ledger, "Gus");
+    const int gus = test::rowOf(game.ledger.rows, "Gus");
     EXPECT_EQ(toggleHire(game, gus, messages), ToggleOutcome::Released);
 
     EXPECT_FALSE(game.ledger.rows[static_cast<std::size_t>(gus)].hired);
@@ -55,7 +55,7 @@ TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
     const GameState before = game;
     test::FakeMessageBox messages;
 
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Voltrax"), messages),
+    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Voltrax"), messages),
               ToggleOutcome::Refused);
 
     EXPECT_EQ(game, before);
@@ -67,7 +67,7 @@ TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
 TEST(ToggleHire, releasesOneOfFourteenWithoutAMessage)
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
-    const int row = test::rowOf(game.ledger, "Gus");
+    const int row = test::rowOf(game.ledger.rows, "Gus");
     const int fee = game.ledger.rows[static_cast<std::size_t>(row)].wage;
     const int costing = game.ledger.costing;
     test::FakeMessageBox messages;
@@ -93,7 +93,7 @@ TEST(ToggleHire, hiresPastTheBudgetAndShowsTheMoneyLeftBelowZero)
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 14 * 9801);
 
     test::FakeMessageBox messages;
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Pilk"), messages),
+    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"), messages),
               ToggleOutcome::Released);
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 13 * 9801);
 }
@@ -240,7 +240,7 @@ TEST(SortRows, byFeeComparesNumbersSoNineHundredComesBeforeTwelveHundredAndTheHi
 {
     GameState game = hiringAt(1, {{"Pilk", 900}, {"Gus", 1200}, {"Brenk", 9801}});
     ASSERT_TRUE(sortRows(game, SortKey::Fee));
-    EXPECT_LT(test::rowOf(game.ledger, "Pilk"), test::rowOf(game.ledger, "Gus"));
+    EXPECT_LT(test::rowOf(game.ledger.rows, "Pilk"), test::rowOf(game.ledger.rows, "Gus"));
     EXPECT_EQ(game.ledger.rows.back().name, "Brenk");
 }
 
@@ -250,9 +250,9 @@ TEST(Setupgrid, listsTheTableInNameOrderIgnoringCase)
     const std::vector<HireRow>& rows = game.ledger.rows;
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
-    const int barnes = test::rowOf(game.ledger, "BarnesTull");
-    const int bkz = test::rowOf(game.ledger, "bkz_rules");
-    const int brenk = test::rowOf(game.ledger, "Brenk");
+    const int barnes = test::rowOf(game.ledger.rows, "BarnesTull");
+    const int bkz = test::rowOf(game.ledger.rows, "bkz_rules");
+    const int brenk = test::rowOf(game.ledger.rows, "Brenk");
     EXPECT_LT(barnes, bkz);
     EXPECT_LT(bkz, brenk);
 }
@@ -315,7 +315,7 @@ class NameOrderUnderLocale : public testing::TestWithParam<const char*> {};
 TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
 {
     // Worked out under the "C" locale the tests start in, before the player's is set.
-    std::vector<std::string> expected(rosterNames().begin(), rosterNames().end());
+    std::vector<std::string> expected(test::rosterNames().begin(), test::rosterNames().end());
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
         return test::lowered(a) < test::lowered(b);
     });

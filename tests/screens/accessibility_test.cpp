@@ -146,7 +146,8 @@ protected:
     }
 
     GameState game;
-    ClockRandomSource random;
+    test::SeededRandom random{test::kFixtureSeed};
+    ::testing::ScopedTrace seedTrace{__FILE__, __LINE__, test::seedNote(test::kFixtureSeed)};
     test::FakeMessageBox messages;
     test::FakeProgramEnd end;
     std::unique_ptr<ScreenFlow> flow;

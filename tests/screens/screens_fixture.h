@@ -28,6 +28,35 @@ class QTableWidget;
 
 namespace zf::test {
 
+// Plays the windows of a flow by real clicks on named controls, in a test or in a program
+// (the start-up benchmark, the screenshots). A control that is not there throws.
+class WindowPlayer {
+public:
+    explicit WindowPlayer(ScreenFlow& flow) : m_flow(flow) {}
+
+    // The window of the game's current phase.
+    GameWindow& current() const;
+    // The widget of a control of the current window.
+    QWidget& widget(const Control& c) const;
+
+    // A left click on a control of the current window.
+    void click(const Control& c);
+    // A left click on a cell of the hiring grid, scrolled into view.
+    void clickCell(int row, int column = 4);
+    // A left click on an entry of the open picker.
+    void clickEntry(int index);
+
+    // From the title through "Bring It On!" and a click on the venue row (1 to 5).
+    void toHiring(int venueRow = 1);
+    // Sorts the grid by fee and hires its first 14 rows, the cheapest performers.
+    void hireCheapest();
+    // Books every empty slot, from match 1 side a on, with the picker's first entry.
+    void bookAll();
+
+private:
+    ScreenFlow& m_flow;
+};
+
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -82,7 +111,8 @@ protected:
     void toResults();
 
     GameState game;
-    SeededRandom random{20051225};
+    SeededRandom random{kFixtureSeed};
+    ::testing::ScopedTrace seedTrace{__FILE__, __LINE__, seedNote(kFixtureSeed)};
     FakeMessageBox messages;
     RecordingEnd end{messages};
     std::unique_ptr<ScreenFlow> flow;

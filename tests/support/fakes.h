@@ -30,6 +30,11 @@ private:
     std::size_t m_drawn = 0;
 };
 
+// The seed of the fixtures that need one steady stream and no other.
+inline constexpr std::uint64_t kFixtureSeed = 20051225;
+// The trace line that names a seed, for SCOPED_TRACE: every failure shows what replays it.
+std::string seedNote(std::uint64_t seed);
+
 // The same fraction for every draw, however many the rules ask for.
 class ConstantRandom final : public RandomSource {
 public:
