@@ -159,17 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "You can't afford all these people!"}),
     [](const testing::TestParamInfo<HireCheckCase>& info) { return info.param.name; });
 
-int keyOf(const HireRow& row, SortKey key)
-{
-    switch (key) {
-    case SortKey::Draw: return row.drawval;
-    case SortKey::Ability: return row.ability;
-    case SortKey::Fee: return row.wage;
-    case SortKey::Name: break;
-    }
-    return 0;
-}
-
 } // namespace
 } // namespace zf
 
@@ -181,11 +170,28 @@ void PrintTo(SortKey key, std::ostream* out)
 
 namespace {
 
-class SortRows : public testing::TestWithParam<SortKey> {};
+// A sort of the known roll with Pilk's fee 900 and Gus's 1200: the column it orders by (none
+// for Name) and the rows that must come first and last.
+struct SortCase {
+    SortKey key;
+    int HireRow::*column;
+    std::string_view first;
+    std::string_view last;
+};
+
+void PrintTo(const SortCase& c, std::ostream* out)
+{
+    *out << kSortKeyNames.at(static_cast<std::size_t>(c.key));
+}
+
+class SortRows : public testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCounters)
 {
-    const SortKey key = GetParam();
+    const SortKey key = GetParam().key;
+    const auto keyOf = [column = GetParam().column](const HireRow& row) {
+        return column ? row.*column : 0;
+    };
     GameState game = hiringAt(1, {{"Pilk", 900}, {"Gus", 1200}});
     test::hire(game, {"Gus", "zim42", "8xw", "Tavo", "Pilk"});
     ASSERT_TRUE(sortRows(game, SortKey::Fee)); // start from an order other than by name
@@ -199,6 +205,8 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
 
     const std::vector<HireRow>& rows = game.ledger.rows;
     ASSERT_EQ(rows.size(), 69u);
+    EXPECT_EQ(rows.front().name, GetParam().first);
+    EXPECT_EQ(rows.back().name, GetParam().last);
     int ties = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto p = static_cast<std::size_t>(rows[i].performer);
@@ -208,8 +216,8 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
         EXPECT_EQ(rows[i].wage, game.roster.wages.at(p));
         if (i == 0)
             continue;
-        const int previous = keyOf(rows[i - 1], key);
-        const int current = keyOf(rows[i], key);
+        const int previous = keyOf(rows[i - 1]);
+        const int current = keyOf(rows[i]);
         EXPECT_LE(previous, current) << rows[i - 1].name << " before " << rows[i].name;
         if (previous == current) {
             ++ties;
@@ -228,12 +236,18 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
     EXPECT_EQ(game.ledger.moneyleft, moneyleft);
 }
 
+// Draws repeat every 40 performers: KLW (40) and Osric Pelling (0) tie at 20 and stand in
+// name order. Osric Pelling's 20 and 20 cost the least fee, 66.
 INSTANTIATE_TEST_SUITE_P(EveryKey, SortRows,
-                         testing::Values(SortKey::Name, SortKey::Draw, SortKey::Ability,
-                                         SortKey::Fee),
-                         [](const testing::TestParamInfo<SortKey>& info) {
+                         testing::Values(
+                             SortCase{SortKey::Name, nullptr, ".mirage", "zzzstone"},
+                             SortCase{SortKey::Draw, &HireRow::drawval, "KLW", "Ned Harrowgate"},
+                             SortCase{SortKey::Ability, &HireRow::ability, "Osric Pelling",
+                                      ".mirage"},
+                             SortCase{SortKey::Fee, &HireRow::wage, "Osric Pelling", "Gus"}),
+                         [](const testing::TestParamInfo<SortCase>& info) {
                              return std::string(
-                                 kSortKeyNames.at(static_cast<std::size_t>(info.param)));
+                                 kSortKeyNames.at(static_cast<std::size_t>(info.param.key)));
                          });
 
 TEST(SortRows, byFeeComparesNumbersSoNineHundredComesBeforeTwelveHundredAndTheHighestIsLast)
