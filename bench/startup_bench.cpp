@@ -172,23 +172,36 @@ int floorChild(int argc, char** argv)
     leaveNow();
 }
 
+// The game a child plays: the state, the shared fakes and the windows over them, with the
+// paint watch on the application.
+struct ChildGame {
+    explicit ChildGame(QApplication& app) { app.installEventFilter(&watch); }
+
+    // Shows the title window, with the watch armed for its first paint.
+    void showTitle()
+    {
+        watch.arm([this] { return flow.window(zf::Phase::Title); });
+        flow.start();
+    }
+
+    PaintWatch watch;
+    zf::GameState game;
+    zf::test::SeededRandom random{zf::test::kFixtureSeed};
+    zf::test::FakeMessageBox messages;
+    zf::test::FakeProgramEnd end;
+    zf::ScreenFlow flow{game, random, messages, end};
+};
+
 int titleChild(int argc, char** argv)
 {
     mark("main", nowNs());
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zf::gameIcon());
     mark("app", nowNs());
-    PaintWatch watch;
-    app.installEventFilter(&watch);
-    zf::GameState game;
-    zf::test::SeededRandom random(zf::test::kFixtureSeed);
-    zf::test::FakeMessageBox messages;
-    zf::test::FakeProgramEnd end;
-    zf::ScreenFlow flow(game, random, messages, end);
-    watch.arm([&flow] { return flow.window(zf::Phase::Title); });
-    flow.start();
+    ChildGame child(app);
+    child.showTitle();
     mark("shown", nowNs());
-    mark("painted", watch.waitForPaint());
+    mark("painted", child.watch.waitForPaint());
     mark("peak-rss", peakRssKb());
     leaveNow();
 }
@@ -227,25 +240,18 @@ int playthroughChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zf::gameIcon());
-    PaintWatch watch;
-    app.installEventFilter(&watch);
-    zf::GameState game;
-    zf::test::SeededRandom random(zf::test::kFixtureSeed);
-    zf::test::FakeMessageBox messages;
-    zf::test::FakeProgramEnd end;
-    zf::ScreenFlow flow(game, random, messages, end);
-    watch.arm([&flow] { return flow.window(zf::Phase::Title); });
-    flow.start();
-    watch.waitForPaint();
+    ChildGame child(app);
+    child.showTitle();
+    child.watch.waitForPaint();
     std::printf("rss 0 title window painted %ld\n", currentRssKb());
 
     using namespace zf;
-    Player p(flow, watch);
+    Player p(child.flow, child.watch);
     p.move(Form1::bringItOn, "first Form1->Form2 (Bring It On!)");
     p.move(Form2::zone(5), "first Form2->Form3 (venue)");
     p.clicks().hireCheapest();
     p.move(Form3::ok, "first Form3->Form4 (OK)");
-    messages.answer(Answer::Yes);
+    child.messages.answer(Answer::Yes);
     p.move(Form4::back, "later Form4->Form3 (Back, Yes)");
     p.move(Form3::back, "later Form3->Form2 (Back)");
     p.move(Form2::zone(3), "later Form2->Form3 (venue)");

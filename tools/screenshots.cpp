@@ -52,10 +52,9 @@ QPixmap picture(QWidget& window, QWidget* box = nullptr)
 }
 
 // The game's own Qt message box; each box is pictured over the window it belongs to, then
-// answered with its default button (Ok).
+// answered with its first button (Ok).
 class PicturedBox final : public MessageBox {
 public:
-    explicit PicturedBox(ScreenFlow*& flow) : m_flow(flow) {}
     void nextName(QString name) { m_name = std::move(name); }
 
     Answer show(std::string_view text, Buttons buttons) override
@@ -66,14 +65,15 @@ public:
                 throw std::logic_error("no message box came up");
             if (!QTest::qWaitForWindowExposed(box))
                 throw std::logic_error("the message box was never shown");
-            save(picture(*m_flow->shownWindow(), box), m_name);
+            if (!box->parentWidget())
+                throw std::logic_error("the message box belongs to no window");
+            save(picture(*box->parentWidget()->window(), box), m_name);
             box->buttons().constFirst()->click();
         });
         return m_box.show(text, buttons);
     }
 
 private:
-    ScreenFlow*& m_flow;
     QtMessageBox m_box;
     QString m_name;
 };
@@ -153,11 +153,9 @@ int main(int argc, char* argv[])
 
     GameState game;
     test::SeededRandom random(test::kFixtureSeed);
-    ScreenFlow* shown = nullptr;
-    PicturedBox messages(shown);
+    PicturedBox messages;
     test::FakeProgramEnd end;
     ScreenFlow flow(game, random, messages, end);
-    shown = &flow;
     try {
         playThrough(flow, messages);
     } catch (const std::exception& e) {

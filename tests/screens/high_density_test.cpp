@@ -106,8 +106,7 @@ protected:
     }
 
     GameState game;
-    test::SeededRandom random{test::kFixtureSeed};
-    ::testing::ScopedTrace seedTrace{__FILE__, __LINE__, test::seedNote(test::kFixtureSeed)};
+    test::FixtureRandom random;
     test::FakeMessageBox messages;
     test::FakeProgramEnd end;
     std::unique_ptr<ScreenFlow> flow;

@@ -20,15 +20,6 @@ GameWindow& WindowPlayer::current() const
     return *window;
 }
 
-QWidget& WindowPlayer::widget(const Control& c) const
-{
-    QWidget* found = widgetOf<QWidget>(&current(), c);
-    if (!found)
-        throw std::logic_error(std::string("no control ") + c.name + " on "
-                               + current().objectName().toStdString());
-    return *found;
-}
-
 void WindowPlayer::click(const Control& c)
 {
     QTest::mouseClick(&widget(c), Qt::LeftButton);
@@ -36,7 +27,7 @@ void WindowPlayer::click(const Control& c)
 
 void WindowPlayer::clickCell(int row, int column)
 {
-    auto& table = static_cast<QTableWidget&>(widget(Form3::grid));
+    auto& table = widget<QTableWidget>(Form3::grid);
     QTableWidgetItem* item = table.item(row, column);
     if (!item)
         throw std::logic_error("no cell " + std::to_string(row) + ", " + std::to_string(column));
@@ -46,22 +37,16 @@ void WindowPlayer::clickCell(int row, int column)
 
 void WindowPlayer::clickEntry(int index)
 {
-    auto& list = static_cast<QListWidget&>(widget(Form4::picker));
+    auto& list = widget<QListWidget>(Form4::picker);
     QListWidgetItem* item = list.item(index);
     if (!list.isVisible() || !item)
         throw std::logic_error("no open picker entry " + std::to_string(index));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
 
-void WindowPlayer::toHiring(int venueRow)
-{
-    click(Form1::bringItOn);
-    click(Form2::zone(venueRow));
-}
-
 void WindowPlayer::hireCheapest()
 {
-    static_cast<QComboBox&>(widget(Form3::sortKey)).setCurrentText(QStringLiteral("Fee"));
+    widget<QComboBox>(Form3::sortKey).setCurrentText(QStringLiteral("Fee"));
     click(Form3::go);
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
@@ -69,10 +54,15 @@ void WindowPlayer::hireCheapest()
 
 void WindowPlayer::bookAll()
 {
-    while (const std::optional<SlotRef> slot = firstEmptySlot(m_flow.game().card)) {
+    for (int booked = 0; booked < kSlotCount; ++booked) {
+        const std::optional<SlotRef> slot = firstEmptySlot(m_flow.game().card);
+        if (!slot)
+            return;
         click(Form4::slot(slot->match, slot->side));
         clickEntry(0);
     }
+    if (firstEmptySlot(m_flow.game().card))
+        throw std::logic_error("a slot stayed empty after its booking");
 }
 
 void ScreensTest::SetUp()
@@ -90,10 +80,7 @@ void ScreensTest::TearDown()
 
 GameWindow& ScreensTest::current() const
 {
-    GameWindow* window = flow->window(game.phase);
-    if (!window)
-        throw std::logic_error("the window of the current phase was never made");
-    return *window;
+    return WindowPlayer(*flow).current();
 }
 
 std::vector<GameWindow*> ScreensTest::visibleWindows() const

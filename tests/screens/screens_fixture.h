@@ -21,6 +21,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QListWidget;
@@ -36,8 +38,16 @@ public:
 
     // The window of the game's current phase.
     GameWindow& current() const;
-    // The widget of a control of the current window.
-    QWidget& widget(const Control& c) const;
+    // The widget of a control of the current window, of type T.
+    template <typename T = QWidget>
+    T& widget(const Control& c) const
+    {
+        T* found = widgetOf<T>(&current(), c);
+        if (!found)
+            throw std::logic_error(std::string("no control ") + c.name + " on "
+                                   + current().objectName().toStdString());
+        return *found;
+    }
 
     // A left click on a control of the current window.
     void click(const Control& c);
@@ -46,8 +56,6 @@ public:
     // A left click on an entry of the open picker.
     void clickEntry(int index);
 
-    // From the title through "Bring It On!" and a click on the venue row (1 to 5).
-    void toHiring(int venueRow = 1);
     // Sorts the grid by fee and hires its first 14 rows, the cheapest performers.
     void hireCheapest();
     // Books every empty slot, from match 1 side a on, with the picker's first entry.

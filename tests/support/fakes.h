@@ -3,6 +3,8 @@
 #include "message_box.h"
 #include "random_source.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -58,6 +60,21 @@ public:
 
 private:
     SplitMix64 m_words;
+};
+
+// A seeded source for a test fixture's whole life: while it lives, every failure names the
+// seed.
+class FixtureRandom final : public RandomSource {
+public:
+    explicit FixtureRandom(std::uint64_t seed = kFixtureSeed)
+        : m_trace(__FILE__, __LINE__, seedNote(seed)), m_random(seed)
+    {
+    }
+    double randomFraction() override { return m_random.randomFraction(); }
+
+private:
+    ::testing::ScopedTrace m_trace;
+    SeededRandom m_random;
 };
 
 struct ShownMessage {

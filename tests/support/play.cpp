@@ -4,7 +4,6 @@
 
 #include <cctype>
 
-
 namespace zf::test {
 
 int knownDraw(int i)
@@ -108,10 +107,11 @@ void book(GameState& game, SlotRef slot, int index)
 
 void bookAll(GameState& game)
 {
-    while (const std::optional<SlotRef> slot = firstEmptySlot(game.card)) {
-        book(game, *slot, 0);
-        if (::testing::Test::HasFatalFailure())
+    for (int booked = 0; booked < kSlotCount; ++booked) {
+        const std::optional<SlotRef> slot = firstEmptySlot(game.card);
+        if (!slot || ::testing::Test::HasFatalFailure())
             return;
+        book(game, *slot, 0);
     }
 }
 
