@@ -77,7 +77,7 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
     const std::string attendanceLine = "Attendence: " + std::to_string(f.attendance)
                                      + (f.attendance == capacity ? " (Sell-Out)" : "");
     if (lines[3] != attendanceLine)
-        return "the attendance line is wrong: " + std::string(lines[3]);
+        return "the attendance line is wrong: " + lines[3];
 
     int drawSum = 0;
     int abilitySum = 0;
@@ -139,14 +139,14 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
             if (n != g.runInMatch)
                 return section + "a run-in outside the run-in match " + std::to_string(g.runInMatch);
             if (!isRunInLine(g, lines[quality], a, b, winner))
-                return section + "the run-in is no allowed run-in: " + std::string(lines[quality]);
+                return section + "the run-in is no allowed run-in: " + lines[quality];
             ++quality;
         }
         if (quality + 1 >= lines.size())
             return section + "the report ends inside the match";
         const int q = (abilityOf(g, a) + abilityOf(g, b)) / 2;
         if (lines[quality] != "(Match Quality = " + std::to_string(q) + "%)")
-            return section + "the quality line is wrong: " + std::string(lines[quality]);
+            return section + "the quality line is wrong: " + lines[quality];
         if (!lines[quality + 1].empty())
             return section + "no empty line after the quality line";
         at = quality + 2;
@@ -163,7 +163,7 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
         return "the show rating is not made of the show's figures";
     if (lines[at] != "Show Rating: " + std::to_string(static_cast<int>(std::floor(f.showrating))) + "%"
         || !lines[at + 1].empty())
-        return "the rating line is wrong: " + std::string(lines[at]);
+        return "the rating line is wrong: " + lines[at];
     if (g.verdictText != verdictFor(f.showrating))
         return "the verdict is not that of the rating's band";
     std::vector<std::string_view> untold;
@@ -175,7 +175,6 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
         return "the story pool left is not the untold sentences in their order";
     return {};
 }
-
 
 } // namespace
 
