@@ -56,9 +56,9 @@ bench: build
 	@./build/default/bench/startup_bench
 
 # Pictures of the five windows and their message boxes, taken while tools/screenshots plays one
-# whole game by mouse on a private Xvfb display: shots/*.png.
+# whole game by mouse clicks on a private Xvfb display: shots/*.png.
 screenshots: build
-	@tools/screenshots build/default/app/christmas-special
+	@tools/screenshots build/default
 
 # The Debian package of the game alone: build/play/christmas-special_<version>_<arch>.deb.
 package: package-deps play-build

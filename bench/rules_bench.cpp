@@ -3,6 +3,7 @@
 
 #include "fakes.h"
 #include "game.h"
+#include "play.h"
 #include "random_source.h"
 #include "show_run.h"
 
@@ -24,28 +25,14 @@ constexpr const char* kConfirmShowName = "confirmShow";
 // A game on the card window with all 14 slots booked, at the largest venue.
 GameState fullCard()
 {
-    GameState game;
-    ClockRandomSource random;
-    test::FakeMessageBox box;
-    bringItOn(game, random);
-    chooseVenue(game, 5);
-    sortRows(game, SortKey::Fee);
-    for (int row = 0; row < kShowSize; ++row)
-        toggleHire(game, row, box);
-    confirmHires(game, box);
-    for (int n = 1; n <= kMatchCount; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            openSlot(game, {n, side});
-            pickPerformer(game, 0);
-        }
-    }
-    return game;
+    test::SeededRandom random(test::kFixtureSeed);
+    return test::fullCard(random, 5);
 }
 
 GameState hiring()
 {
     GameState game;
-    ClockRandomSource random;
+    test::SeededRandom random(test::kFixtureSeed);
     bringItOn(game, random);
     chooseVenue(game, 5);
     return game;

@@ -12,18 +12,12 @@
 // A child prints "name nanoseconds" lines: marks on the monotonic clock, latencies and, as
 // "peak-rss", its peak resident memory in kilobytes.
 
-#include "game.h"
-#include "game_window.h"
-#include "labels.h"
-#include "message_box.h"
-#include "random_source.h"
-#include "screen_flow.h"
+#include "fakes.h"
+#include "screens_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTableWidget>
-#include <QListWidget>
-#include <QTest>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,14 +26,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -78,13 +68,15 @@ long currentRssKb()
     return statusKb("VmRSS:");
 }
 
-// Watches the paint events of one top-level window (by object name) and notes when the
-// first whole repaint of it after arming has finished: the window and every child painted.
+// Watches the paint events of one top-level window and notes when the first whole repaint of
+// it after arming has finished: the window and every child painted. The window is asked for
+// at each paint, so that it can be one that a click is yet to bring up.
 class PaintWatch final : public QObject {
 public:
-    void arm(const QString& windowName)
+    using WindowFinder = std::function<const QWidget*()>;
+    void arm(WindowFinder window)
     {
-        m_name = windowName;
+        m_window = std::move(window);
         m_armed = true;
         m_done = false;
         m_timerPosted = false;
@@ -107,7 +99,7 @@ protected:
         if (!m_armed || m_inside || event->type() != QEvent::Paint || !object->isWidgetType())
             return false;
         const QWidget* top = static_cast<QWidget*>(object)->window();
-        if (top->objectName() != m_name)
+        if (top != m_window())
             return false;
         // Paint it here, so that the time taken is the time the paint ended.
         m_inside = true;
@@ -127,26 +119,13 @@ protected:
     }
 
 private:
-    QString m_name;
+    WindowFinder m_window;
     bool m_armed = false;
     bool m_inside = false;
     bool m_timerPosted = false;
     bool m_done = false;
     long long m_lastPaintEnd = 0;
     long long m_painted = 0;
-};
-
-class YesBox final : public zf::MessageBox {
-public:
-    zf::Answer show(std::string_view, zf::Buttons buttons) override
-    {
-        return buttons == zf::Buttons::YesNo ? zf::Answer::Yes : zf::Answer::Ok;
-    }
-};
-
-class NoEnd final : public zf::ProgramEnd {
-public:
-    void endProgram() override {}
 };
 
 // The offscreen platform reports every raise() it cannot do; the figures come on stdout.
@@ -185,7 +164,7 @@ int floorChild(int argc, char** argv)
     font.setBold(true);
     label->setFont(font);
     label->setGeometry(104, 480, 281, 25);
-    watch.arm(window.objectName());
+    watch.arm([&window] { return &window; });
     window.show();
     mark("shown", nowNs());
     mark("painted", watch.waitForPaint());
@@ -193,23 +172,36 @@ int floorChild(int argc, char** argv)
     leaveNow();
 }
 
+// The game a child plays: the state, the shared fakes and the windows over them, with the
+// paint watch on the application.
+struct ChildGame {
+    explicit ChildGame(QApplication& app) { app.installEventFilter(&watch); }
+
+    // Shows the title window, with the watch armed for its first paint.
+    void showTitle()
+    {
+        watch.arm([this] { return flow.window(zf::Phase::Title); });
+        flow.start();
+    }
+
+    PaintWatch watch;
+    zf::GameState game;
+    zf::test::SeededRandom random{zf::test::kFixtureSeed};
+    zf::test::FakeMessageBox messages;
+    zf::test::FakeProgramEnd end;
+    zf::ScreenFlow flow{game, random, messages, end};
+};
+
 int titleChild(int argc, char** argv)
 {
     mark("main", nowNs());
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zf::gameIcon());
     mark("app", nowNs());
-    PaintWatch watch;
-    app.installEventFilter(&watch);
-    zf::GameState game;
-    zf::ClockRandomSource random;
-    YesBox messages;
-    NoEnd end;
-    zf::ScreenFlow flow(game, random, messages, end);
-    watch.arm(QStringLiteral("Form1"));
-    flow.start();
+    ChildGame child(app);
+    child.showTitle();
     mark("shown", nowNs());
-    mark("painted", watch.waitForPaint());
+    mark("painted", child.watch.waitForPaint());
     mark("peak-rss", peakRssKb());
     leaveNow();
 }
@@ -218,112 +210,62 @@ int titleChild(int argc, char** argv)
 // end of the new window's first paint.
 class Player {
 public:
-    Player(zf::ScreenFlow& flow, PaintWatch& watch) : m_flow(flow), m_watch(watch) {}
+    Player(zf::ScreenFlow& flow, PaintWatch& watch) : m_flow(flow), m_watch(watch), m_clicks(flow) {}
 
-    QWidget& current() { return *m_flow.window(m_flow.game().phase); }
+    zf::test::WindowPlayer& clicks() { return m_clicks; }
 
-    void click(const char* name)
-    {
-        auto* label = current().findChild<QWidget*>(QString::fromLatin1(name));
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-
-    // A click that leads to another window, timed.
-    void move(const char* name, const char* figure)
+    // A click that leads to another window, timed; the new window is the one the flow shows
+    // for the phase the click moves to.
+    void move(const zf::Control& control, const char* figure)
     {
         const zf::Phase before = m_flow.game().phase;
+        m_watch.arm([this, before]() -> const QWidget* {
+            const zf::Phase now = m_flow.game().phase;
+            return now == before ? nullptr : m_flow.window(now);
+        });
         const long long clicked = nowNs();
-        const QString next = nextWindowName(name, before);
-        m_watch.arm(next);
-        click(name);
+        m_clicks.click(control);
         const long long painted = m_watch.waitForPaint();
         mark(figure, painted - clicked);
         std::printf("rss after %s %ld\n", figure, currentRssKb());
     }
 
-    void hireCheapest()
-    {
-        auto* grid = current().findChild<QTableWidget*>(QStringLiteral("grid"));
-        zf::HireLedger& ledger = m_flow.game().ledger;
-        std::vector<int> order(ledger.rows.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<int>(i);
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return ledger.rows[static_cast<std::size_t>(a)].wage
-                                             < ledger.rows[static_cast<std::size_t>(b)].wage; });
-        for (int i = 0; i < zf::kShowSize; ++i) {
-            QTableWidgetItem* item = grid->item(order[static_cast<std::size_t>(i)], 4);
-            grid->scrollToItem(item);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                              grid->visualItemRect(item).center());
-        }
-    }
-
-    void bookAll()
-    {
-        for (int n = 1; n <= zf::kMatchCount; ++n) {
-            for (zf::Side side : {zf::Side::A, zf::Side::B}) {
-                click(("m" + zf::slotCode(n, side)).c_str());
-                auto* picker = current().findChild<QListWidget*>(QStringLiteral("List1"));
-                QTest::mouseClick(picker->viewport(), Qt::LeftButton, {},
-                                  picker->visualItemRect(picker->item(0)).center());
-            }
-        }
-    }
-
 private:
-    static QString nextWindowName(const char* label, zf::Phase from)
-    {
-        const std::string l = label;
-        switch (from) {
-        case zf::Phase::Title: return QStringLiteral("Form2");
-        case zf::Phase::VenueChoice: return QStringLiteral("Form3");
-        case zf::Phase::Hiring: return l == "Label2" ? QStringLiteral("Form4") : QStringLiteral("Form2");
-        case zf::Phase::Card: return l == "Label53" ? QStringLiteral("Form5") : QStringLiteral("Form3");
-        case zf::Phase::Results: return QStringLiteral("Form1");
-        }
-        return {};
-    }
-
     zf::ScreenFlow& m_flow;
     PaintWatch& m_watch;
+    zf::test::WindowPlayer m_clicks;
 };
 
 int playthroughChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zf::gameIcon());
-    PaintWatch watch;
-    app.installEventFilter(&watch);
-    zf::GameState game;
-    zf::ClockRandomSource random;
-    YesBox messages;
-    NoEnd end;
-    zf::ScreenFlow flow(game, random, messages, end);
-    watch.arm(QStringLiteral("Form1"));
-    flow.start();
-    watch.waitForPaint();
+    ChildGame child(app);
+    child.showTitle();
+    child.watch.waitForPaint();
     std::printf("rss 0 title window painted %ld\n", currentRssKb());
 
-    Player p(flow, watch);
-    p.move("Label2", "first Form1->Form2 (Bring It On!)");
-    p.move("Label25", "first Form2->Form3 (venue)");
-    p.hireCheapest();
-    p.move("Label2", "first Form3->Form4 (OK)");
-    p.move("Label54", "later Form4->Form3 (Back, Yes)");
-    p.move("Label3", "later Form3->Form2 (Back)");
-    p.move("Label23", "later Form2->Form3 (venue)");
-    p.hireCheapest();
-    p.move("Label2", "later Form3->Form4 (OK)");
-    p.bookAll();
-    p.move("Label53", "first Form4->Form5 (Confirm Show)");
-    p.move("Label2", "later Form5->Form1 (Try Again)");
-    p.move("Label2", "later Form1->Form2 (Bring It On!)");
-    p.move("Label24", "later Form2->Form3 (venue) after a new roll");
-    p.hireCheapest();
-    p.move("Label2", "later Form3->Form4 (OK) after a new roll");
-    p.bookAll();
-    p.move("Label53", "later Form4->Form5 (Confirm Show)");
+    using namespace zf;
+    Player p(child.flow, child.watch);
+    p.move(Form1::bringItOn, "first Form1->Form2 (Bring It On!)");
+    p.move(Form2::zone(5), "first Form2->Form3 (venue)");
+    p.clicks().hireCheapest();
+    p.move(Form3::ok, "first Form3->Form4 (OK)");
+    child.messages.answer(Answer::Yes);
+    p.move(Form4::back, "later Form4->Form3 (Back, Yes)");
+    p.move(Form3::back, "later Form3->Form2 (Back)");
+    p.move(Form2::zone(3), "later Form2->Form3 (venue)");
+    p.clicks().hireCheapest();
+    p.move(Form3::ok, "later Form3->Form4 (OK)");
+    p.clicks().bookAll();
+    p.move(Form4::confirm, "first Form4->Form5 (Confirm Show)");
+    p.move(Form5::tryAgain, "later Form5->Form1 (Try Again)");
+    p.move(Form1::bringItOn, "later Form1->Form2 (Bring It On!)");
+    p.move(Form2::zone(4), "later Form2->Form3 (venue) after a new roll");
+    p.clicks().hireCheapest();
+    p.move(Form3::ok, "later Form3->Form4 (OK) after a new roll");
+    p.clicks().bookAll();
+    p.move(Form4::confirm, "later Form4->Form5 (Confirm Show)");
     mark("peak-rss", peakRssKb());
     leaveNow();
 }
@@ -344,37 +286,19 @@ long long valueOf(const Sample& sample, const std::string& name)
 
 Sample runChild(const char* self, const char* mode, long long* spawnedAt)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        std::exit(2);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string arg = std::string("--child=") + mode;
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(arg.c_str()), nullptr};
-    pid_t pid = 0;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     *spawnedAt = nowNs();
-    if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0)
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--child=") + QLatin1String(mode)});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "the %s child did not finish\n", mode);
         std::exit(2);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    }
     Sample sample;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end - at);
-        const std::size_t space = line.rfind(' ');
-        if (space != std::string::npos)
-            sample.emplace_back(line.substr(0, space), std::atoll(line.c_str() + space + 1));
-        at = end == std::string::npos ? text.size() : end + 1;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype space = line.lastIndexOf(' ');
+        if (space >= 0)
+            sample.emplace_back(line.left(space).toStdString(), line.mid(space + 1).toLongLong());
     }
     return sample;
 }
@@ -408,9 +332,11 @@ StartFigures startUp(const char* self, const char* mode, int runs)
     return {median(main), median(app), median(shown), median(painted), median(rss)};
 }
 
-int parent(const char* self, int runs)
+int parent(int argc, char** argv, const char* self, int runs)
 {
     useOffscreenUnlessTold();
+    // QProcess waits for its children through the application's process handling.
+    QCoreApplication app(argc, argv);
     std::printf("platform %s, %d runs each, medians\n\n", qgetenv("QT_QPA_PLATFORM").constData(),
                 runs);
     // Interleaved, so that both see the same machine.
@@ -502,5 +428,5 @@ int main(int argc, char** argv)
         if (arg.rfind("--runs=", 0) == 0)
             runs = std::max(2, std::atoi(arg.c_str() + 7));
     }
-    return parent("/proc/self/exe", runs);
+    return parent(argc, argv, "/proc/self/exe", runs);
 }

@@ -10,11 +10,6 @@ std::string pickerEntry(const HireRow& row)
          + std::to_string(row.ability) + ")";
 }
 
-std::string slotCode(int n, Side side)
-{
-    return std::string{static_cast<char>('0' + n), side == Side::A ? 'a' : 'b'};
-}
-
 std::array<CardSlot, kSlotCount> MatchCard::emptySlots()
 {
     std::array<CardSlot, kSlotCount> empty;

@@ -29,9 +29,6 @@ struct SlotRef {
 // The picker's text for a hired row: "name (Draw d Ability a)".
 std::string pickerEntry(const HireRow& row);
 
-// The slot's code in the windows' control names, for example "4b" of slot m4b.
-std::string slotCode(int n, Side side);
-
 // The plan of the show. Matches are numbered 1 to 7.
 // Invariants: every name on the card is a hired performer's, none in two slots; List1
 // holds the row of each hired performer in no slot, in name order; while pickerOpen the

@@ -30,11 +30,6 @@ int rating(RandomSource& random)
 
 } // namespace
 
-const std::array<std::string_view, kRosterSize>& rosterNames()
-{
-    return kNames;
-}
-
 Roster Roster::withNames()
 {
     Roster roster;

@@ -27,8 +27,6 @@ struct Roster {
     int indexOf(std::string_view name) const;
 };
 
-const std::array<std::string_view, kRosterSize>& rosterNames();
-
 // The fee for a draw and an ability, by the three draw bands, each operation in double
 // precision in the order written (so draw 46, ability 27 costs 229, not 230).
 int feeFor(int draw, int ability);

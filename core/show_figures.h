@@ -47,6 +47,4 @@ struct ShowReport {
     }
 };
 
-inline constexpr std::string_view kCrLf = "\r\n";
-
 } // namespace zf

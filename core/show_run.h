@@ -2,20 +2,12 @@
 
 #include "game_state.h"
 #include "random_source.h"
+#include "show_texts.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace zf {
-
-inline constexpr int kMatchTypeCount = 28;
-inline constexpr int kRunInCount = 14;
-
-// The story sentences in refill order; each starts with "<winner>" and holds "<loser>".
-extern const std::array<std::string_view, kMatchTypeCount> kMatchTypes;
-// The run-in templates in list order; placeholders "<winner>" and "<run-in>".
-extern const std::array<std::string_view, kRunInCount> kRunIns;
 
 // Every occurrence of what in text replaced by with, left to right.
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
@@ -37,7 +29,9 @@ struct TitleReactionRow {
 // The crowd's reaction to a new champion of this draw.
 const TitleReactionRow& titleReactionFor(int draw);
 
+// The rating points an attendance brings.
 int attendanceBonus(int attendance);
+// Santa Folbert's verdict on a rating.
 std::string_view verdictFor(double showrating);
 
 // The steps of a show, each on the game state, in the order a show runs them.

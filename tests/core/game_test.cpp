@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
     GameState game = test::reach(Stage::CardComplete);
-    ClockRandomSource random;
+    SCOPED_TRACE(test::seedNote(test::kFixtureSeed));
+    test::SeededRandom random(test::kFixtureSeed);
     test::FakeMessageBox messages;
 
     EXPECT_TRUE(confirmShow(game, random, messages));
@@ -198,20 +200,6 @@ TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
     EXPECT_EQ(game.phase, Phase::Results);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(game.report.text.empty());
-}
-
-TEST(ConfirmShow, onAnUnfinishedCardShowsTheMessageAndChangesNothing)
-{
-    GameState game = test::reach(Stage::CardPart);
-    const GameState before = game;
-    Ports ports;
-
-    EXPECT_FALSE(confirmShow(game, ports.random, ports.messages));
-
-    EXPECT_EQ(game, before);
-    ASSERT_EQ(ports.messages.shown.size(), 1u);
-    EXPECT_EQ(ports.messages.shown[0].text, "You haven't finished booking the card yet!");
-    EXPECT_EQ(ports.messages.shown[0].buttons, Buttons::Ok);
 }
 
 TEST(TryAgain, changesNothingButThePhase)
@@ -290,38 +278,124 @@ TEST(QuitGame, onTheFirstScreenNeverRollsARating)
     EXPECT_TRUE(game.roster.wages.empty());
 }
 
-TEST(MessageBox, titleIsSantaFolbertSays)
-{
-    EXPECT_EQ(kMessageTitle, "Santa Folbert Says...");
-}
-
-struct TextCase {
-    std::string_view constant;
+// Each of the six triggers of a message and the exact box it shows. Every box carries the
+// title; a box changes nothing but, for the card's "Back" answered Yes, the phase.
+struct BoxCase {
+    const char* name;
+    GameState (*setUp)();
+    bool (*trigger)(GameState&, test::FakeMessageBox&);
+    std::optional<Answer> answer;
     std::string_view text;
+    std::string_view title;
+    Buttons buttons;
+    Phase phaseAfter;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out)
+void PrintTo(const BoxCase& c, std::ostream* out)
 {
-    *out << '"' << c.text << '"';
+    *out << c.name;
 }
 
-class MessageText : public testing::TestWithParam<TextCase> {};
-
-TEST_P(MessageText, isTheGamesOwnWordForWord)
+GameState reachHiringFourteen()
 {
-    EXPECT_EQ(GetParam().constant, GetParam().text);
+    return test::reach(Stage::HiringFourteen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TheSixMessages, MessageText,
-    testing::Values(
-        TextCase{kMerryChristmas, "Merry Christmas!"},
-        TextCase{kAlreadyChosen14, "You have already chosen 14 members!"},
-        TextCase{kNeed14, "You need 14 people for for the show!"},
-        TextCase{kCantAfford, "You can't afford all these people!"},
-        TextCase{kBackToHiringQuestion, "All matches booked so far will be cleared.\r\n\r\n"
-                                        "Are you sure you want to go back?"},
-        TextCase{kCardNotFinished, "You haven't finished booking the card yet!"}));
+GameState reachCardPart()
+{
+    return test::reach(Stage::CardPart);
+}
+
+bool confirmHiresMove(GameState& g, test::FakeMessageBox& m)
+{
+    return confirmHires(g, m);
+}
+
+bool backToHiringMove(GameState& g, test::FakeMessageBox& m)
+{
+    return backToHiring(g, m);
+}
+
+const BoxCase kBoxCases[] = {
+    {"quitOnTheTitle", [] { return test::reach(Stage::TitleFresh); },
+     [](GameState& g, test::FakeMessageBox& m) {
+         test::FakeProgramEnd end;
+         return quitGame(g, m, end);
+     },
+     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Phase::Title},
+    {"quitOnTheResults", [] { return test::reach(Stage::Results); },
+     [](GameState& g, test::FakeMessageBox& m) {
+         test::FakeProgramEnd end;
+         return quitGame(g, m, end);
+     },
+     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Phase::Results},
+    {"aFifteenthHire", reachHiringFourteen,
+     [](GameState& g, test::FakeMessageBox& m) {
+         return toggleHire(g, test::rowOf(g.ledger.rows, "Voltrax"), m) != ToggleOutcome::Refused;
+     },
+     {}, "You have already chosen 14 members!", "Santa Folbert Says...", Buttons::Ok,
+     Phase::Hiring},
+    {"okWithThirteen",
+     [] {
+         GameState game = test::reach(Stage::HiringFourteen);
+         test::FakeMessageBox messages;
+         EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"), messages),
+                   ToggleOutcome::Released);
+         return game;
+     },
+     confirmHiresMove, {}, "You need 14 people for for the show!", "Santa Folbert Says...",
+     Buttons::Ok, Phase::Hiring},
+    {"okOverBudget",
+     [] {
+         GameState game;
+         test::rollKnown(game);
+         game.roster.wages.assign(kRosterSize, 9000);
+         EXPECT_TRUE(chooseVenue(game, 5));
+         test::hireFourteen(game);
+         return game;
+     },
+     confirmHiresMove, {}, "You can't afford all these people!", "Santa Folbert Says...",
+     Buttons::Ok, Phase::Hiring},
+    {"cardBackAnsweredNo", reachCardPart, backToHiringMove, Answer::No,
+     "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?",
+     "Santa Folbert Says...", Buttons::YesNo, Phase::Card},
+    {"cardBackAnsweredYes", reachCardPart, backToHiringMove, Answer::Yes,
+     "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?",
+     "Santa Folbert Says...", Buttons::YesNo, Phase::Hiring},
+    {"confirmShowOnAnUnfinishedCard", reachCardPart,
+     [](GameState& g, test::FakeMessageBox& m) {
+         test::ScriptedRandom noDraws;
+         return confirmShow(g, noDraws, m);
+     },
+     {}, "You haven't finished booking the card yet!", "Santa Folbert Says...", Buttons::Ok,
+     Phase::Card},
+};
+
+class MessageBoxShown : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxShown, isTheGamesOwnBoxWordForWordAndChangesNothingElse)
+{
+    const BoxCase& c = GetParam();
+    GameState game = c.setUp();
+    GameState expected = game;
+    expected.phase = c.phaseAfter;
+    test::FakeMessageBox messages;
+    if (c.answer)
+        messages.answer(*c.answer);
+
+    c.trigger(game, messages);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.text);
+    EXPECT_EQ(kMessageTitle, c.title);
+    EXPECT_EQ(messages.shown[0].buttons, c.buttons);
+    EXPECT_EQ(game, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrigger, MessageBoxShown, testing::ValuesIn(kBoxCases),
+                         [](const testing::TestParamInfo<BoxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace zf

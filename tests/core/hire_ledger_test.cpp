@@ -39,7 +39,7 @@ TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 50 - 2600);
 
     test::FakeMessageBox messages;
-    const int gus = test::rowOf(game.ledger, "Gus");
+    const int gus = test::rowOf(game.ledger.rows, "Gus");
     EXPECT_EQ(toggleHire(game, gus, messages), ToggleOutcome::Released);
 
     EXPECT_FALSE(game.ledger.rows[static_cast<std::size_t>(gus)].hired);
@@ -55,7 +55,7 @@ TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
     const GameState before = game;
     test::FakeMessageBox messages;
 
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Voltrax"), messages),
+    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Voltrax"), messages),
               ToggleOutcome::Refused);
 
     EXPECT_EQ(game, before);
@@ -67,7 +67,7 @@ TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
 TEST(ToggleHire, releasesOneOfFourteenWithoutAMessage)
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
-    const int row = test::rowOf(game.ledger, "Gus");
+    const int row = test::rowOf(game.ledger.rows, "Gus");
     const int fee = game.ledger.rows[static_cast<std::size_t>(row)].wage;
     const int costing = game.ledger.costing;
     test::FakeMessageBox messages;
@@ -93,7 +93,7 @@ TEST(ToggleHire, hiresPastTheBudgetAndShowsTheMoneyLeftBelowZero)
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 14 * 9801);
 
     test::FakeMessageBox messages;
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger, "Pilk"), messages),
+    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"), messages),
               ToggleOutcome::Released);
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 13 * 9801);
 }
@@ -159,17 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "You can't afford all these people!"}),
     [](const testing::TestParamInfo<HireCheckCase>& info) { return info.param.name; });
 
-int keyOf(const HireRow& row, SortKey key)
-{
-    switch (key) {
-    case SortKey::Draw: return row.drawval;
-    case SortKey::Ability: return row.ability;
-    case SortKey::Fee: return row.wage;
-    case SortKey::Name: break;
-    }
-    return 0;
-}
-
 } // namespace
 } // namespace zf
 
@@ -181,11 +170,28 @@ void PrintTo(SortKey key, std::ostream* out)
 
 namespace {
 
-class SortRows : public testing::TestWithParam<SortKey> {};
+// A sort of the known roll with Pilk's fee 900 and Gus's 1200: the column it orders by (none
+// for Name) and the rows that must come first and last.
+struct SortCase {
+    SortKey key;
+    int HireRow::*column;
+    std::string_view first;
+    std::string_view last;
+};
+
+void PrintTo(const SortCase& c, std::ostream* out)
+{
+    *out << kSortKeyNames.at(static_cast<std::size_t>(c.key));
+}
+
+class SortRows : public testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCounters)
 {
-    const SortKey key = GetParam();
+    const SortKey key = GetParam().key;
+    const auto keyOf = [column = GetParam().column](const HireRow& row) {
+        return column ? row.*column : 0;
+    };
     GameState game = hiringAt(1, {{"Pilk", 900}, {"Gus", 1200}});
     test::hire(game, {"Gus", "zim42", "8xw", "Tavo", "Pilk"});
     ASSERT_TRUE(sortRows(game, SortKey::Fee)); // start from an order other than by name
@@ -199,6 +205,8 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
 
     const std::vector<HireRow>& rows = game.ledger.rows;
     ASSERT_EQ(rows.size(), 69u);
+    EXPECT_EQ(rows.front().name, GetParam().first);
+    EXPECT_EQ(rows.back().name, GetParam().last);
     int ties = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto p = static_cast<std::size_t>(rows[i].performer);
@@ -208,8 +216,8 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
         EXPECT_EQ(rows[i].wage, game.roster.wages.at(p));
         if (i == 0)
             continue;
-        const int previous = keyOf(rows[i - 1], key);
-        const int current = keyOf(rows[i], key);
+        const int previous = keyOf(rows[i - 1]);
+        const int current = keyOf(rows[i]);
         EXPECT_LE(previous, current) << rows[i - 1].name << " before " << rows[i].name;
         if (previous == current) {
             ++ties;
@@ -228,19 +236,25 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
     EXPECT_EQ(game.ledger.moneyleft, moneyleft);
 }
 
+// Draws repeat every 40 performers: KLW (40) and Osric Pelling (0) tie at 20 and stand in
+// name order. Osric Pelling's 20 and 20 cost the least fee, 66.
 INSTANTIATE_TEST_SUITE_P(EveryKey, SortRows,
-                         testing::Values(SortKey::Name, SortKey::Draw, SortKey::Ability,
-                                         SortKey::Fee),
-                         [](const testing::TestParamInfo<SortKey>& info) {
+                         testing::Values(
+                             SortCase{SortKey::Name, nullptr, ".mirage", "zzzstone"},
+                             SortCase{SortKey::Draw, &HireRow::drawval, "KLW", "Ned Harrowgate"},
+                             SortCase{SortKey::Ability, &HireRow::ability, "Osric Pelling",
+                                      ".mirage"},
+                             SortCase{SortKey::Fee, &HireRow::wage, "Osric Pelling", "Gus"}),
+                         [](const testing::TestParamInfo<SortCase>& info) {
                              return std::string(
-                                 kSortKeyNames.at(static_cast<std::size_t>(info.param)));
+                                 kSortKeyNames.at(static_cast<std::size_t>(info.param.key)));
                          });
 
 TEST(SortRows, byFeeComparesNumbersSoNineHundredComesBeforeTwelveHundredAndTheHighestIsLast)
 {
     GameState game = hiringAt(1, {{"Pilk", 900}, {"Gus", 1200}, {"Brenk", 9801}});
     ASSERT_TRUE(sortRows(game, SortKey::Fee));
-    EXPECT_LT(test::rowOf(game.ledger, "Pilk"), test::rowOf(game.ledger, "Gus"));
+    EXPECT_LT(test::rowOf(game.ledger.rows, "Pilk"), test::rowOf(game.ledger.rows, "Gus"));
     EXPECT_EQ(game.ledger.rows.back().name, "Brenk");
 }
 
@@ -250,9 +264,9 @@ TEST(Setupgrid, listsTheTableInNameOrderIgnoringCase)
     const std::vector<HireRow>& rows = game.ledger.rows;
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_LT(test::lowered(rows[i - 1].name), test::lowered(rows[i].name));
-    const int barnes = test::rowOf(game.ledger, "BarnesTull");
-    const int bkz = test::rowOf(game.ledger, "bkz_rules");
-    const int brenk = test::rowOf(game.ledger, "Brenk");
+    const int barnes = test::rowOf(game.ledger.rows, "BarnesTull");
+    const int bkz = test::rowOf(game.ledger.rows, "bkz_rules");
+    const int brenk = test::rowOf(game.ledger.rows, "Brenk");
     EXPECT_LT(barnes, bkz);
     EXPECT_LT(bkz, brenk);
 }
@@ -315,7 +329,7 @@ class NameOrderUnderLocale : public testing::TestWithParam<const char*> {};
 TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
 {
     // Worked out under the "C" locale the tests start in, before the player's is set.
-    std::vector<std::string> expected(rosterNames().begin(), rosterNames().end());
+    std::vector<std::string> expected(test::rosterNames().begin(), test::rosterNames().end());
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
         return test::lowered(a) < test::lowered(b);
     });

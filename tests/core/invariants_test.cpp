@@ -15,11 +15,12 @@ namespace {
 
 using test::Stage;
 
-// Three play-throughs with the real source, checking every rule after every move.
+// Three play-throughs with a seeded source, checking every rule after every move.
 TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
 {
     GameState game;
-    ClockRandomSource random;
+    SCOPED_TRACE(test::seedNote(test::kFixtureSeed));
+    test::SeededRandom random(test::kFixtureSeed);
     test::FakeMessageBox messages;
     std::string step;
     const auto check = [&](const std::string& move) {
@@ -68,7 +69,7 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
                 test::book(game, {n, side}, 0);
-                check("book " + slotCode(n, side));
+                check("book " + test::slotCode(n, side));
             }
         }
         ASSERT_TRUE(confirmShow(game, random, messages));
@@ -104,7 +105,7 @@ TEST_P(BrokenInvariantNamesTheRule, whenItIsBrokenByHand)
 
 HireRow& rowNamed(GameState& game, std::string_view name)
 {
-    return game.ledger.rows.at(static_cast<std::size_t>(test::rowOf(game.ledger, name)));
+    return game.ledger.rows.at(static_cast<std::size_t>(test::rowOf(game.ledger.rows, name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

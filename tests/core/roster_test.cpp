@@ -143,7 +143,7 @@ TEST(RollRoster, drawsTheDrawThenTheAbilityAsInt80rPlus20ForEachPerformerFromThe
 
 TEST(RollRoster, secondRollReplacesTheRatingsAndLeavesTheNamesAsTheyWere)
 {
-    const std::vector<std::string> names(rosterNames().begin(), rosterNames().end());
+    const std::vector<std::string> names(test::rosterNames().begin(), test::rosterNames().end());
     Roster roster = Roster::withNames();
     ASSERT_EQ(roster.names, names);
     EXPECT_TRUE(roster.drawval.empty() && roster.ability.empty() && roster.wages.empty());
@@ -163,7 +163,7 @@ TEST(RollRoster, secondRollReplacesTheRatingsAndLeavesTheNamesAsTheyWere)
 
 TEST(RosterNames, areSixtyNineDifferentEvenIgnoringCaseAndNoneHoldsThePickerMarker)
 {
-    const auto& names = rosterNames();
+    const auto& names = test::rosterNames();
     std::set<std::string> folded;
     for (std::string_view name : names) {
         EXPECT_EQ(name.find(" (Draw"), std::string_view::npos) << name;

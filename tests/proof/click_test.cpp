@@ -42,11 +42,6 @@ constexpr std::array<Phase, 5> kPhases = {Phase::Title, Phase::VenueChoice, Phas
 const QColor kMarked{0xC0, 0xC0, 0x00};
 const QColor kUnmarked{0x00, 0x00, 0x40};
 
-QString fromStd(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // One game from program start: its state, the windows over it and the seeded player.
 class ClickSession {
 public:
@@ -304,7 +299,7 @@ private:
         for (int r = 0; r < grid->rowCount(); ++r) {
             const HireRow& row = l.rows[static_cast<std::size_t>(r)];
             const std::array<QString, 5> texts = {
-                fromStd(row.name), QString::number(row.drawval), QString::number(row.ability),
+                qtext(row.name), QString::number(row.drawval), QString::number(row.ability),
                 QString::number(row.wage),
                 row.hired ? QStringLiteral("Click To Unbook") : QStringLiteral("Click To Hire")};
             const QColor colour = row.hired ? QColor(0xFF, 0xFF, 0x00) : QColor(0xFF, 0xFF, 0xFF);
@@ -325,7 +320,7 @@ private:
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
                 const Control slot = Form4::slot(n, side);
-                if (labelText(window, slot) != fromStd(card.slot(n, side)))
+                if (labelText(window, slot) != qtext(card.slot(n, side)))
                     return std::string("slot ") + slot.name + " shows another name than the card";
                 const Control arrowControl = Form4::arrow(n, side);
                 const auto* arrow = widgetOf<QWidget>(&window, arrowControl);
@@ -340,7 +335,7 @@ private:
         if (picker->count() != static_cast<int>(card.List1.size()))
             return "the picker shows another number of entries than List1";
         for (int i = 0; i < picker->count(); ++i) {
-            if (picker->item(i)->text() != fromStd(pickerEntry(card.List1[static_cast<std::size_t>(i)])))
+            if (picker->item(i)->text() != qtext(pickerEntry(card.List1[static_cast<std::size_t>(i)])))
                 return "picker entry " + std::to_string(i) + " differs from List1";
         }
         return {};
@@ -349,11 +344,11 @@ private:
     std::string resultsShown(const QWidget& window) const
     {
         const auto* report = widgetOf<QPlainTextEdit>(&window, Form5::report);
-        QString expected = fromStd(m_game->report.text);
+        QString expected = qtext(m_game->report.text);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!report || report->toPlainText() != expected)
             return "the report box shows another text than the report";
-        if (labelText(window, Form5::verdict) != fromStd(m_game->verdictText))
+        if (labelText(window, Form5::verdict) != qtext(m_game->verdictText))
             return "the verdict label shows another text than the verdict";
         return {};
     }

@@ -3,6 +3,8 @@
 #include "fakes.h"
 #include "game.h"
 #include "invariants.h"
+#include "play.h"
+#include "report_check.h"
 #include "show_run.h"
 
 #include <algorithm>
@@ -25,182 +27,6 @@ Side sideOf(int b)
 {
     return b == 0 ? Side::A : Side::B;
 }
-
-// --- the report of a finished show ----------------------------------------------------------
-
-// The report split at CR LF; false when a line holds a lone CR or LF or the text does not end
-// in CR LF.
-bool splitLines(const std::string& text, std::vector<std::string_view>& lines)
-{
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("\r\n");
-        if (end == std::string_view::npos)
-            return false;
-        const std::string_view line = rest.substr(0, end);
-        if (line.find_first_of("\r\n") != std::string_view::npos)
-            return false;
-        lines.push_back(line);
-        rest.remove_prefix(end + 2);
-    }
-    return true;
-}
-
-int abilityOf(const GameState& g, std::string_view name)
-{
-    const int i = g.roster.indexOf(name);
-    return i < 0 ? -1000 : g.roster.ability.at(static_cast<std::size_t>(i));
-}
-
-// Which story sentence this line is, filled in with winner and loser; -1 for none.
-int storyIndex(std::string_view line, const std::string& winner, const std::string& loser)
-{
-    for (int k = 0; k < kMatchTypeCount; ++k) {
-        if (line == fillInStory(kMatchTypes[static_cast<std::size_t>(k)], winner, loser))
-            return k;
-    }
-    return -1;
-}
-
-// Whether the line is a run-in that may follow a match of a and b won by winner.
-bool isRunInLine(const GameState& g, std::string_view line, const std::string& a,
-                 const std::string& b, const std::string& winner)
-{
-    for (const std::string& tmpl : g.runins) {
-        if (tmpl.find(a) != std::string::npos || tmpl.find(b) != std::string::npos)
-            continue;
-        const std::string text = replaceAll(tmpl, "<winner>", winner);
-        if (tmpl.find("<run-in>") == std::string::npos) {
-            if (line == text)
-                return true;
-            continue;
-        }
-        for (const std::string& runner : g.roster.names) {
-            if (runner != a && runner != b && line == replaceAll(text, "<run-in>", runner))
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-std::string showProblem(const GameState& g)
-{
-    const ShowFigures& f = g.figures;
-    std::vector<std::string_view> lines;
-    if (!splitLines(g.report.text, lines))
-        return "the report has a line break other than CR LF, or does not end in CR LF";
-    if (lines.size() != 35 && lines.size() != 36)
-        return "the report has " + std::to_string(lines.size()) + " lines";
-    if (g.report.text.size() < 5
-        || g.report.text.compare(g.report.text.size() - 5, 5, "%\r\n\r\n") != 0)
-        return "the report does not end in % CR LF CR LF";
-    if (lines[0] != "ZARNOW FORUMS CHRISTMAS SHOW" || lines[1] != "Sunday, 25th December 2005"
-        || lines[2] != "Live From " + std::string(g.venue->venuename) || !lines[4].empty())
-        return "the report header is wrong";
-
-    const int capacity = g.venue->capacity;
-    if (f.attendance < 1 || f.attendance > capacity)
-        return "the attendance " + std::to_string(f.attendance) + " is outside 1 to the capacity";
-    const AttendanceBand band = attendanceBand(f.drawpower);
-    if (f.attendance != std::min(capacity, std::max(f.attendance, band.lowest))
-        || f.attendance > std::min(capacity, band.highest))
-        return "the attendance is outside its drawing power's band";
-    const std::string attendanceLine = "Attendence: " + std::to_string(f.attendance)
-                                     + (f.attendance == capacity ? " (Sell-Out)" : "");
-    if (lines[3] != attendanceLine)
-        return "the attendance line is wrong: " + std::string(lines[3]);
-
-    int drawSum = 0;
-    int abilitySum = 0;
-    for (const HireRow& row : g.ledger.rows) {
-        if (row.hired) {
-            drawSum += row.drawval;
-            abilitySum += row.ability;
-        }
-    }
-    if (std::abs(f.avedraw - drawSum / 14.0) > 1e-9
-        || std::abs(f.aveability - abilitySum / 14.0) > 1e-9)
-        return "the averages are not those of the 14 hired";
-
-    std::size_t at = 5;
-    std::array<bool, kMatchTypeCount> told{};
-    for (int n = 1; n <= kMatchCount; ++n) {
-        const std::string& a = g.card.slot(n, Side::A);
-        const std::string& b = g.card.slot(n, Side::B);
-        const std::string section = "match " + std::to_string(n) + ": ";
-        if (at + 4 > lines.size() || lines[at] != "MATCH " + std::to_string(n))
-            return section + "no MATCH line where one belongs";
-        std::string_view story = lines[at + 1];
-        std::string winner;
-        std::string loser;
-        if (story.starts_with(a + " defeated " + b)) {
-            winner = a;
-            loser = b;
-        } else if (story.starts_with(b + " defeated " + a)) {
-            winner = b;
-            loser = a;
-        } else {
-            return section + "the story does not name the pair: " + std::string(story);
-        }
-        if ((g.card.mark(n) == WinnerMark::SideA && winner != a)
-            || (g.card.mark(n) == WinnerMark::SideB && winner != b))
-            return section + "the marked side did not win";
-        if (n == kMatchCount) {
-            const TitleReactionRow& reaction =
-                titleReactionFor(g.roster.drawval.at(static_cast<std::size_t>(g.roster.indexOf(winner))));
-            const std::string tail =
-                std::string(reaction.opening) + winner + std::string(reaction.closing);
-            if (story.size() < tail.size() || story.substr(story.size() - tail.size()) != tail)
-                return section + "the title reaction does not close the story line";
-            story.remove_suffix(tail.size());
-            if (f.titlewinner != reaction.bonus || f.winner != winner)
-                return section + "titlewinner or winner do not match the champion";
-        }
-        const int k = storyIndex(story, winner, loser);
-        if (k < 0)
-            return section + "the story is no filled-in story sentence: " + std::string(story);
-        if (told[static_cast<std::size_t>(k)])
-            return section + "a story sentence was told twice";
-        told[static_cast<std::size_t>(k)] = true;
-
-        std::size_t quality = at + 2;
-        if (lines[quality].starts_with("After the match, ")) {
-            if (n != g.runInMatch)
-                return section + "a run-in outside the run-in match " + std::to_string(g.runInMatch);
-            if (!isRunInLine(g, lines[quality], a, b, winner))
-                return section + "the run-in is no allowed run-in: " + std::string(lines[quality]);
-            ++quality;
-        }
-        if (quality + 1 >= lines.size())
-            return section + "the report ends inside the match";
-        const int q = (abilityOf(g, a) + abilityOf(g, b)) / 2;
-        if (lines[quality] != "(Match Quality = " + std::to_string(q) + "%)")
-            return section + "the quality line is wrong: " + std::string(lines[quality]);
-        if (!lines[quality + 1].empty())
-            return section + "no empty line after the quality line";
-        at = quality + 2;
-    }
-    if (g.runInMatch < 1 || g.runInMatch > 6)
-        return "runInMatch is " + std::to_string(g.runInMatch);
-    if (at + 2 != lines.size())
-        return "lines left over after the seven matches";
-    if (f.showrating < 0 || f.showrating > 100)
-        return "the show rating is outside 0 to 100";
-    const double uncapped = 0.7 * f.aveability + 0.2 * f.maineventability
-                          + 0.1 * f.maineventdraw + f.titlewinner + attendanceBonus(f.attendance);
-    if (std::abs(f.showrating - std::min(100.0, uncapped)) > 1e-9)
-        return "the show rating is not made of the show's figures";
-    if (lines[at] != "Show Rating: " + std::to_string(static_cast<int>(std::floor(f.showrating))) + "%"
-        || !lines[at + 1].empty())
-        return "the rating line is wrong: " + std::string(lines[at]);
-    if (g.verdictText != verdictFor(f.showrating))
-        return "the verdict is not that of the rating's band";
-    return {};
-}
-
-namespace {
 
 // --- what a move must do, worked out from the state before it -------------------------------
 
@@ -635,7 +461,7 @@ private:
             // Nothing but the phase changes.
             return phaseOnlyChanged(before) ? std::string() : "the move changed more than the phase";
         case MoveKind::ConfirmShow:
-            if (std::string problem = showProblem(g); !problem.empty())
+            if (std::string problem = test::showProblem(g); !problem.empty())
                 return "show: " + problem;
             if (std::count(g.report.text.begin(), g.report.text.end(), '\n') == 36)
                 ++tally.runInLines;
@@ -690,7 +516,7 @@ std::string describe(const Move& m)
     case MoveKind::SortRows:
         return text + "(" + (m.a >= 0 && m.a < 4 ? std::string(kSortKeyNames[static_cast<std::size_t>(m.a)]) : "?") + ")";
     case MoveKind::OpenSlot:
-        return text + "(" + (m.a >= 1 && m.a <= kMatchCount ? slotCode(m.a, sideOf(m.b)) : "?") + ")";
+        return text + "(" + (m.a >= 1 && m.a <= kMatchCount ? test::slotCode(m.a, sideOf(m.b)) : "?") + ")";
     case MoveKind::MarkWinner:
         return text + "(" + std::to_string(m.a) + (m.b == 0 ? ",a)" : ",b)");
     case MoveKind::BackToHiring:

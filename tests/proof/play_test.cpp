@@ -5,6 +5,8 @@
 #include "game.h"
 #include "play_driver.h"
 #include "fakes.h"
+#include "play.h"
+#include "report_check.h"
 #include "show_run.h"
 
 #include <gtest/gtest.h>
@@ -68,22 +70,10 @@ struct Damage {
 
 GameState finishedShow()
 {
-    GameState game;
     test::SeededRandom random(42);
     test::FakeMessageBox messages;
-    bringItOn(game, random);
-    chooseVenue(game, 3);
-    sortRows(game, SortKey::Fee);
-    for (int row = 0; row < 14; ++row)
-        toggleHire(game, row, messages);
-    confirmHires(game, messages);
-    for (int n = 1; n <= 7; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            openSlot(game, {n, side});
-            pickPerformer(game, 0);
-        }
-    }
-    confirmShow(game, random, messages);
+    GameState game = test::fullCard(random, 3);
+    EXPECT_TRUE(confirmShow(game, random, messages));
     return game;
 }
 
@@ -109,6 +99,7 @@ const Damage kDamages[] = {
                       "\r\nAfter the match, Tumbrill ran in and got banned.\r\n\r\nShow Rating");
      }},
     {"aWrongVerdict", [](GameState& g) { g.verdictText = std::string(verdictFor(g.figures.showrating >= 50 ? g.figures.showrating - 40 : g.figures.showrating + 40)); }},
+    {"aToldStoryLeftInThePool", [](GameState& g) { g.matchtypes.emplace_back(kMatchTypes[0]); }},
     {"theMarkedSideLost", [](GameState& g) {
          const bool aWon = g.report.text.find("MATCH 4\r\n" + g.card.slot(4, Side::A) + " defeated") != std::string::npos;
          g.card.marks[3] = aWon ? WinnerMark::SideB : WinnerMark::SideA;
@@ -121,9 +112,9 @@ TEST_P(DamagedReport, isCaughtByTheShowCheck)
 {
     GameState game = finishedShow();
     ASSERT_EQ(game.phase, Phase::Results);
-    ASSERT_EQ(showProblem(game), "");
+    ASSERT_EQ(test::showProblem(game), "");
     GetParam().apply(game);
-    EXPECT_NE(showProblem(game), "");
+    EXPECT_NE(test::showProblem(game), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedReport, ::testing::ValuesIn(kDamages),

@@ -146,7 +146,7 @@ protected:
     }
 
     GameState game;
-    ClockRandomSource random;
+    test::FixtureRandom random;
     test::FakeMessageBox messages;
     test::FakeProgramEnd end;
     std::unique_ptr<ScreenFlow> flow;

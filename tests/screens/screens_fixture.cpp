@@ -1,6 +1,7 @@
 #include "screens_fixture.h"
 
 #include "match_card.h"
+#include "play.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,59 @@
 #include <QTest>
 
 namespace zf::test {
+
+GameWindow& WindowPlayer::current() const
+{
+    GameWindow* window = m_flow.window(m_flow.game().phase);
+    if (!window)
+        throw std::logic_error("the window of the current phase was never made");
+    return *window;
+}
+
+void WindowPlayer::click(const Control& c)
+{
+    QTest::mouseClick(&widget(c), Qt::LeftButton);
+}
+
+void WindowPlayer::clickCell(int row, int column)
+{
+    auto& table = widget<QTableWidget>(Form3::grid);
+    QTableWidgetItem* item = table.item(row, column);
+    if (!item)
+        throw std::logic_error("no cell " + std::to_string(row) + ", " + std::to_string(column));
+    table.scrollToItem(item);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(item).center());
+}
+
+void WindowPlayer::clickEntry(int index)
+{
+    auto& list = widget<QListWidget>(Form4::picker);
+    QListWidgetItem* item = list.item(index);
+    if (!list.isVisible() || !item)
+        throw std::logic_error("no open picker entry " + std::to_string(index));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+void WindowPlayer::hireCheapest()
+{
+    widget<QComboBox>(Form3::sortKey).setCurrentText(QStringLiteral("Fee"));
+    click(Form3::go);
+    for (int row = 0; row < kShowSize; ++row)
+        clickCell(row);
+}
+
+void WindowPlayer::bookAll()
+{
+    for (int booked = 0; booked < kSlotCount; ++booked) {
+        const std::optional<SlotRef> slot = firstEmptySlot(m_flow.game().card);
+        if (!slot)
+            return;
+        click(Form4::slot(slot->match, slot->side));
+        clickEntry(0);
+    }
+    if (firstEmptySlot(m_flow.game().card))
+        throw std::logic_error("a slot stayed empty after its booking");
+}
 
 void ScreensTest::SetUp()
 {
@@ -26,10 +80,7 @@ void ScreensTest::TearDown()
 
 GameWindow& ScreensTest::current() const
 {
-    GameWindow* window = flow->window(game.phase);
-    if (!window)
-        throw std::logic_error("the window of the current phase was never made");
-    return *window;
+    return WindowPlayer(*flow).current();
 }
 
 std::vector<GameWindow*> ScreensTest::visibleWindows() const
@@ -143,12 +194,8 @@ void ScreensTest::toHiring(int venueRow)
 
 void ScreensTest::hireCheapest()
 {
-    auto* sortKey = control<QComboBox>(Form3::sortKey);
-    ASSERT_NE(sortKey, nullptr);
-    sortKey->setCurrentText(QStringLiteral("Fee"));
-    click(Form3::go);
-    for (int row = 0; row < kShowSize; ++row)
-        clickCell(row);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
+    WindowPlayer(*flow).hireCheapest();
 }
 
 void ScreensTest::toCard()
@@ -160,14 +207,7 @@ void ScreensTest::toCard()
 
 void ScreensTest::bookAll()
 {
-    for (int n = 1; n <= kMatchCount; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            if (game.card.slot(n, side) != kEmptySlot)
-                continue;
-            click(Form4::slot(n, side));
-            clickEntry(0);
-        }
-    }
+    WindowPlayer(*flow).bookAll();
     ASSERT_TRUE(game.card.isComplete());
 }
 

@@ -21,12 +21,49 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QListWidget;
 class QTableWidget;
 
 namespace zf::test {
+
+// Plays the windows of a flow by real clicks on named controls, in a test or in a program
+// (the start-up benchmark, the screenshots). A control that is not there throws.
+class WindowPlayer {
+public:
+    explicit WindowPlayer(ScreenFlow& flow) : m_flow(flow) {}
+
+    // The window of the game's current phase.
+    GameWindow& current() const;
+    // The widget of a control of the current window, of type T.
+    template <typename T = QWidget>
+    T& widget(const Control& c) const
+    {
+        T* found = widgetOf<T>(&current(), c);
+        if (!found)
+            throw std::logic_error(std::string("no control ") + c.name + " on "
+                                   + current().objectName().toStdString());
+        return *found;
+    }
+
+    // A left click on a control of the current window.
+    void click(const Control& c);
+    // A left click on a cell of the hiring grid, scrolled into view.
+    void clickCell(int row, int column = 4);
+    // A left click on an entry of the open picker.
+    void clickEntry(int index);
+
+    // Sorts the grid by fee and hires its first 14 rows, the cheapest performers.
+    void hireCheapest();
+    // Books every empty slot, from match 1 side a on, with the picker's first entry.
+    void bookAll();
+
+private:
+    ScreenFlow& m_flow;
+};
 
 class ScreensTest : public ::testing::Test {
 protected:
@@ -82,7 +119,8 @@ protected:
     void toResults();
 
     GameState game;
-    SeededRandom random{20051225};
+    SeededRandom random{kFixtureSeed};
+    ::testing::ScopedTrace seedTrace{__FILE__, __LINE__, seedNote(kFixtureSeed)};
     FakeMessageBox messages;
     RecordingEnd end{messages};
     std::unique_ptr<ScreenFlow> flow;

@@ -25,64 +25,56 @@ std::size_t occurrences(std::string_view text, std::string_view what)
 
 // --- filling in placeholders -----------------------------------------------------------------
 
-struct ReplaceCase {
+// A text, the two strings a fill-in takes (what and with, or winner and loser) and the result.
+struct FillCase {
     std::string text;
-    std::string what;
-    std::string with;
+    std::string first;
+    std::string second;
     std::string result;
 };
 
-void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const FillCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class ReplaceAll : public ::testing::TestWithParam<ReplaceCase> {};
+class ReplaceAll : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ReplaceAll, replacesEveryCaseSensitiveOccurrenceOnce)
 {
-    const ReplaceCase& c = GetParam();
-    EXPECT_EQ(replaceAll(c.text, c.what, c.with), c.result);
+    const FillCase& c = GetParam();
+    EXPECT_EQ(replaceAll(c.text, c.first, c.second), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAll,
-    ::testing::Values(ReplaceCase{"<winner> and <winner>", "<winner>", "Gus", "Gus and Gus"},
-                      ReplaceCase{"<winner><winner>", "<winner>", "Ilvor", "IlvorIlvor"},
-                      ReplaceCase{"no placeholder", "<winner>", "Gus", "no placeholder"},
-                      ReplaceCase{"<Winner> stays", "<winner>", "Gus", "<Winner> stays"},
-                      ReplaceCase{"<winner>!", "<winner>", "<winner><winner>",
+    ::testing::Values(FillCase{"<winner> and <winner>", "<winner>", "Gus", "Gus and Gus"},
+                      FillCase{"<winner><winner>", "<winner>", "Ilvor", "IlvorIlvor"},
+                      FillCase{"no placeholder", "<winner>", "Gus", "no placeholder"},
+                      FillCase{"<Winner> stays", "<winner>", "Gus", "<Winner> stays"},
+                      FillCase{"<winner>!", "<winner>", "<winner><winner>",
                                   "<winner><winner>!"},
-                      ReplaceCase{"a<run-in>b<run-in>", "<run-in>", "", "ab"}));
+                      FillCase{"a<run-in>b<run-in>", "<run-in>", "", "ab"}));
 
-struct StoryFillCase {
-    std::string story;
-    std::string winner;
-    std::string loser;
-    std::string result;
-};
-
-void PrintTo(const StoryFillCase& c, std::ostream* os) { *os << '"' << c.story << '"'; }
-
-class StoryFill : public ::testing::TestWithParam<StoryFillCase> {};
+class StoryFill : public ::testing::TestWithParam<FillCase> {};
 
 // The winner first, then the loser in what that left: names holding '<' or a stray '<' in the
 // story show the order.
 TEST_P(StoryFill, givesWhatReplacingTheWinnerAndThenTheLoserGives)
 {
-    const StoryFillCase& c = GetParam();
-    EXPECT_EQ(fillInStory(c.story, c.winner, c.loser), c.result);
+    const FillCase& c = GetParam();
+    EXPECT_EQ(fillInStory(c.text, c.first, c.second), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoryFill,
     ::testing::Values(
-        StoryFillCase{"<winner> beat <loser>. <winner>'s win", "Gus", "Tavo",
+        FillCase{"<winner> beat <loser>. <winner>'s win", "Gus", "Tavo",
                       "Gus beat Tavo. Gus's win"},
-        StoryFillCase{"a < b: <winner> beat <loser>", "Gus", "Tavo", "a < b: Gus beat Tavo"},
-        StoryFillCase{"<winner> beat <loser>", "a<loser>b", "Tavo", "aTavob beat Tavo"},
-        StoryFillCase{"<lo<winner> and <loser>", "ser>", "Tavo", "Tavo and Tavo"},
-        StoryFillCase{"<loser> lost to <winner>", "Gus", "<winner>", "<winner> lost to Gus"},
-        StoryFillCase{"<winner> beat <loser>", "< Click To Book >", "Tavo",
+        FillCase{"a < b: <winner> beat <loser>", "Gus", "Tavo", "a < b: Gus beat Tavo"},
+        FillCase{"<winner> beat <loser>", "a<loser>b", "Tavo", "aTavob beat Tavo"},
+        FillCase{"<lo<winner> and <loser>", "ser>", "Tavo", "Tavo and Tavo"},
+        FillCase{"<loser> lost to <winner>", "Gus", "<winner>", "<winner> lost to Gus"},
+        FillCase{"<winner> beat <loser>", "< Click To Book >", "Tavo",
                       "< Click To Book > beat Tavo"},
-        StoryFillCase{"no names", "Gus", "Tavo", "no names"}));
+        FillCase{"no names", "Gus", "Tavo", "no names"}));
 
 TEST(StoryTexts, allDifferAndEachStartsWithTheWinnerAndNamesTheLoser)
 {

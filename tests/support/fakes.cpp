@@ -29,6 +29,11 @@ double ScriptedRandom::randomFraction()
     return r;
 }
 
+std::string seedNote(std::uint64_t seed)
+{
+    return "random source seeded with " + std::to_string(seed);
+}
+
 Answer FakeMessageBox::show(std::string_view text, Buttons buttons)
 {
     shown.push_back({std::string(text), buttons});

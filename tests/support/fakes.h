@@ -3,6 +3,8 @@
 #include "message_box.h"
 #include "random_source.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -30,6 +32,11 @@ private:
     std::size_t m_drawn = 0;
 };
 
+// The seed of the fixtures that need one steady stream and no other.
+inline constexpr std::uint64_t kFixtureSeed = 20051225;
+// The trace line that names a seed, for SCOPED_TRACE: every failure shows what replays it.
+std::string seedNote(std::uint64_t seed);
+
 // The same fraction for every draw, however many the rules ask for.
 class ConstantRandom final : public RandomSource {
 public:
@@ -53,6 +60,21 @@ public:
 
 private:
     SplitMix64 m_words;
+};
+
+// A seeded source for a test fixture's whole life: while it lives, every failure names the
+// seed.
+class FixtureRandom final : public RandomSource {
+public:
+    explicit FixtureRandom(std::uint64_t seed = kFixtureSeed)
+        : m_trace(__FILE__, __LINE__, seedNote(seed)), m_random(seed)
+    {
+    }
+    double randomFraction() override { return m_random.randomFraction(); }
+
+private:
+    ::testing::ScopedTrace m_trace;
+    SeededRandom m_random;
 };
 
 struct ShownMessage {

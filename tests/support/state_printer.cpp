@@ -1,5 +1,7 @@
 #include "state_printer.h"
 
+#include "play.h"
+
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -36,7 +38,7 @@ void PrintTo(const GameState& game, std::ostream* os)
             << game.card.slot(n, Side::B) << "] mark " << static_cast<int>(game.card.mark(n))
             << '\n';
     }
-    out << "bookwhich " << slotCode(game.card.bookwhich.match, game.card.bookwhich.side)
+    out << "bookwhich " << test::slotCode(game.card.bookwhich.match, game.card.bookwhich.side)
         << " pickerOpen " << game.card.pickerOpen << '\n';
     for (const HireRow& r : game.card.List1)
         out << "List1 " << pickerEntry(r) << (r.hired ? "" : " (not hired)") << '\n';

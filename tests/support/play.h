@@ -8,6 +8,7 @@
 #include "state_printer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,21 +34,35 @@ inline constexpr std::array<std::string_view, 14> kFourteenInNameOrder = {
     "Gus", "KLW", "Osric Pelling", "Pilk", "QMR", "Yorrick", "zim42",
 };
 
+// The fixed names in roster order.
+const std::vector<std::string>& rosterNames();
+// The slot's code in the windows' control names, for example "4b" of slot m4b.
+std::string slotCode(int n, Side side);
+
 // The text with std::tolower on every character: ASCII folding under the "C" locale the tests
 // start in, an order worked out apart from the game's own.
 std::string lowered(std::string_view s);
 
-// Display index of the row of this performer, or -1.
-int rowOf(const HireLedger& ledger, std::string_view name);
+// Index of the row of this performer in the hiring table or the picker, or -1.
+int rowOf(const std::vector<HireRow>& rows, std::string_view name);
 // toggleHire on the row of each name; each must come out Hired.
 void hire(GameState& game, const std::vector<std::string_view>& names);
 void hireFourteen(GameState& game);
 std::vector<std::string> hiredNames(const HireLedger& ledger);
 
+// Hiring: sorts the table by fee and hires its first 14 rows, the cheapest performers.
+void hireCheapest(GameState& game);
+
+// The first empty slot of the card, match 1 side a first; none on a complete card.
+std::optional<SlotRef> firstEmptySlot(const MatchCard& card);
 // openSlot on the slot, then pickPerformer of the picker entry at index.
 void book(GameState& game, SlotRef slot, int index);
 // Books every empty slot, match 1 side a first, each with the first picker entry.
 void bookAll(GameState& game);
+
+// From the title to a booked card: bringItOn with the source, the venue of row venueRow,
+// the cheapest 14 hired and accepted, every slot booked.
+GameState fullCard(RandomSource& random, int venueRow);
 
 // Reachable states, each built from a fresh game by the player's moves.
 enum class Stage {

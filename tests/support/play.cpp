@@ -4,7 +4,6 @@
 
 #include <cctype>
 
-
 namespace zf::test {
 
 int knownDraw(int i)
@@ -35,10 +34,21 @@ std::string lowered(std::string_view s)
     return out;
 }
 
-int rowOf(const HireLedger& ledger, std::string_view name)
+const std::vector<std::string>& rosterNames()
 {
-    for (std::size_t i = 0; i < ledger.rows.size(); ++i) {
-        if (ledger.rows[i].name == name)
+    static const std::vector<std::string> names = Roster::withNames().names;
+    return names;
+}
+
+std::string slotCode(int n, Side side)
+{
+    return std::string{static_cast<char>('0' + n), side == Side::A ? 'a' : 'b'};
+}
+
+int rowOf(const std::vector<HireRow>& rows, std::string_view name)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == name)
             return static_cast<int>(i);
     }
     return -1;
@@ -48,7 +58,7 @@ void hire(GameState& game, const std::vector<std::string_view>& names)
 {
     FakeMessageBox messages;
     for (std::string_view name : names) {
-        const int row = rowOf(game.ledger, name);
+        const int row = rowOf(game.ledger.rows, name);
         ASSERT_GE(row, 0) << name;
         ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired) << name;
     }
@@ -70,6 +80,25 @@ std::vector<std::string> hiredNames(const HireLedger& ledger)
     return names;
 }
 
+void hireCheapest(GameState& game)
+{
+    FakeMessageBox messages;
+    ASSERT_TRUE(sortRows(game, SortKey::Fee));
+    for (int row = 0; row < kShowSize; ++row)
+        ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired);
+}
+
+std::optional<SlotRef> firstEmptySlot(const MatchCard& card)
+{
+    for (int n = 1; n <= kMatchCount; ++n) {
+        for (Side side : {Side::A, Side::B}) {
+            if (card.slot(n, side) == kEmptySlot)
+                return SlotRef{n, side};
+        }
+    }
+    return std::nullopt;
+}
+
 void book(GameState& game, SlotRef slot, int index)
 {
     ASSERT_TRUE(openSlot(game, slot)) << slotCode(slot.match, slot.side);
@@ -78,12 +107,25 @@ void book(GameState& game, SlotRef slot, int index)
 
 void bookAll(GameState& game)
 {
-    for (int n = 1; n <= kMatchCount; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            if (game.card.slot(n, side) == kEmptySlot)
-                book(game, {n, side}, 0);
-        }
+    for (int booked = 0; booked < kSlotCount; ++booked) {
+        const std::optional<SlotRef> slot = firstEmptySlot(game.card);
+        if (!slot || ::testing::Test::HasFatalFailure())
+            return;
+        book(game, *slot, 0);
     }
+}
+
+GameState fullCard(RandomSource& random, int venueRow)
+{
+    GameState game;
+    FakeMessageBox messages;
+    EXPECT_TRUE(bringItOn(game, random));
+    EXPECT_TRUE(chooseVenue(game, venueRow));
+    hireCheapest(game);
+    EXPECT_TRUE(confirmHires(game, messages));
+    bookAll(game);
+    EXPECT_TRUE(messages.shown.empty());
+    return game;
 }
 
 std::string_view stageName(Stage stage)
@@ -125,7 +167,8 @@ GameState reach(Stage stage)
         bookAll(game);
         if (stage == Stage::CardComplete)
             return game;
-        ClockRandomSource random;
+        SCOPED_TRACE(seedNote(kFixtureSeed));
+        SeededRandom random(kFixtureSeed);
         EXPECT_TRUE(confirmShow(game, random, messages));
         if (stage == Stage::TitleAgain) {
             EXPECT_TRUE(tryAgain(game));

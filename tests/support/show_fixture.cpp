@@ -2,25 +2,11 @@
 
 #include "fakes.h"
 #include "game.h"
+#include "play.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace zf::test {
-
-namespace {
-
-// Index of the row of this performer in the hiring table or the picker.
-int indexOf(const std::vector<HireRow>& rows, std::string_view name)
-{
-    const auto it = std::find_if(rows.begin(), rows.end(),
-                                 [&](const HireRow& row) { return row.name == name; });
-    EXPECT_NE(it, rows.end()) << name;
-    return static_cast<int>(it - rows.begin());
-}
-
-} // namespace
 
 int rosterIndex(std::string_view name)
 {
@@ -45,14 +31,16 @@ GameState bookedGame(const ShowSetup& setup)
     game.phase = Phase::VenueChoice;
     EXPECT_TRUE(chooseVenue(game, setup.venueRow));
     for (const Entrant& e : setup.card)
-        EXPECT_EQ(toggleHire(game, indexOf(game.ledger.rows, e.name), messages), ToggleOutcome::Hired);
+        EXPECT_EQ(toggleHire(game, rowOf(game.ledger.rows, e.name), messages), ToggleOutcome::Hired)
+            << e.name;
     EXPECT_TRUE(confirmHires(game, messages));
 
     for (int n = 1; n <= kMatchCount; ++n) {
         for (const Side side : {Side::A, Side::B}) {
             const auto slot = static_cast<std::size_t>(2 * (n - 1) + (side == Side::B));
             EXPECT_TRUE(openSlot(game, {n, side}));
-            EXPECT_TRUE(pickPerformer(game, indexOf(game.card.List1, setup.card[slot].name)));
+            EXPECT_TRUE(pickPerformer(game, rowOf(game.card.List1, setup.card[slot].name)))
+                << setup.card[slot].name;
         }
         const WinnerMark mark = setup.marks[static_cast<std::size_t>(n - 1)];
         if (mark != WinnerMark::None) {
