@@ -11,6 +11,7 @@
 #include "labels.h"
 #include "match_card.h"
 #include "message_box.h"
+#include "play.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "venue.h"
@@ -127,18 +128,11 @@ protected:
             ASSERT_TRUE(chooseVenue(game, 1));
         }
         if (phase >= Phase::Card) {
-            ASSERT_TRUE(sortRows(game, SortKey::Fee));
-            for (int row = 0; row < 14; ++row)
-                ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired);
+            ASSERT_NO_FATAL_FAILURE(test::hireCheapest(game));
             ASSERT_TRUE(confirmHires(game, messages));
         }
         if (phase >= Phase::Results) {
-            for (int n = 1; n <= 7; ++n) {
-                for (Side side : {Side::A, Side::B}) {
-                    ASSERT_TRUE(openSlot(game, {n, side}));
-                    ASSERT_TRUE(pickPerformer(game, 0));
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(test::bookAll(game));
             ASSERT_TRUE(confirmShow(game, random, messages));
         }
         ASSERT_EQ(game.phase, phase);

@@ -1,5 +1,6 @@
 #!/bin/sh
-# play_check.sh GAME: the built game on a fresh Xvfb display, played by a real X pointer.
+# play_check.sh GAME: the built game on the X display of the caller, played by a real X pointer;
+# CTest runs it on a fresh Xvfb display of its own through tools/with-xvfb.
 # 1. The title window comes up centred at its fixed size; "I'm Not Up To It" opens the
 #    "Merry Christmas!" box, and the game ends, with status 0, only once it is answered.
 # 2. Every window, at every showing, asks the window manager for a frame that moves and
@@ -9,17 +10,9 @@ set -eu
 game=$1
 fail() { echo "play check: $*" >&2; exit 1; }
 
-# The game's runtime folder, as a login gives one, and the pipe Xvfb names its display on.
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-fifo=$runtime/display
-mkfifo "$fifo"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
-xvfb=$!
+[ -n "${DISPLAY-}" ] || fail "no X display (run it through tools/with-xvfb)"
 pid=
-trap 'kill $pid $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
-read -r display <"$fifo"
-export DISPLAY=:$display
+trap '[ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true' EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Under the sanitizers, leaks of system libraries are not the game's.
 LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
