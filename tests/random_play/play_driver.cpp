@@ -13,7 +13,7 @@
 #include <ostream>
 #include <sstream>
 
-namespace zf::proof {
+namespace zf::random_play {
 
 namespace {
 
@@ -571,8 +571,8 @@ std::string failureReport(std::uint64_t seed, const SessionResult& result)
         << result.failure << "\nmoves:";
     for (std::size_t i = 0; i < result.moves.size(); ++i)
         out << (i % 10 == 0 ? "\n  " : " ") << describe(result.moves[i]);
-    out << "\nreplay with: proof_play_tests --replay=" << seed << '\n';
+    out << "\nreplay with: random_play_tests --replay=" << seed << '\n';
     return out.str();
 }
 
-} // namespace zf::proof
+} // namespace zf::random_play

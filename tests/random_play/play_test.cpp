@@ -1,5 +1,5 @@
 // Random play of the rules: many seeded sessions of clicks, legal and refused, each checked
-// after every move. A failure names the seed; `proof_play_tests --replay=SEED` plays that
+// after every move. A failure names the seed; `random_play_tests --replay=SEED` plays that
 // session again and prints every move.
 
 #include "game.h"
@@ -17,7 +17,7 @@
 #include <iostream>
 #include <string>
 
-namespace zf::proof {
+namespace zf::random_play {
 namespace {
 
 constexpr int kShards = 8;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DamagedReport, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zf::proof
+} // namespace zf::random_play
 
 int main(int argc, char** argv)
 {
@@ -129,8 +129,8 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.starts_with("--replay=")) {
             const std::uint64_t seed = std::strtoull(arg.c_str() + 9, nullptr, 0);
-            const auto result = zf::proof::playSession(seed, 5'000, &std::cout);
-            std::cout << (result.failure.empty() ? "every check held\n" : zf::proof::failureReport(seed, result));
+            const auto result = zf::random_play::playSession(seed, 5'000, &std::cout);
+            std::cout << (result.failure.empty() ? "every check held\n" : zf::random_play::failureReport(seed, result));
             return result.failure.empty() ? 0 : 1;
         }
     }

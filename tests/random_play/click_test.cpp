@@ -2,7 +2,7 @@
 // on controls, on the bare background, between rows and inside the grid - with the boxes
 // answered at random. After every click exactly one window is visible, it is the window of
 // the game's phase, and everything it shows is what the game state holds.
-// `proof_click_tests --replay=SEED` plays one session again and prints every click.
+// `random_click_tests --replay=SEED` plays one session again and prints every click.
 
 #include "fakes.h"
 #include "form1.h"
@@ -30,7 +30,7 @@
 #include <memory>
 #include <sstream>
 
-namespace zf::proof {
+namespace zf::random_play {
 namespace {
 
 constexpr int kShards = 4;
@@ -83,7 +83,7 @@ public:
         const std::size_t from = m_clicks.size() > 60 ? m_clicks.size() - 60 : 0;
         for (std::size_t i = from; i < m_clicks.size(); ++i)
             out << (i % 8 == 0 ? "\n  " : " ") << m_clicks[i];
-        out << "\nreplay with: proof_click_tests --replay=" << seed << '\n';
+        out << "\nreplay with: random_click_tests --replay=" << seed << '\n';
         return out.str();
     }
 
@@ -384,7 +384,7 @@ TEST_P(RandomClicks, leaveOneWindowVisibleShowingExactlyTheGameState)
 INSTANTIATE_TEST_SUITE_P(Shards, RandomClicks, ::testing::Range(0, kShards));
 
 } // namespace
-} // namespace zf::proof
+} // namespace zf::random_play
 
 // The offscreen platform reports every raise() it cannot do; thousands of clicks would bury
 // a failure's message under them.
@@ -410,8 +410,8 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.starts_with("--replay=")) {
             const std::uint64_t seed = std::strtoull(arg.c_str() + 9, nullptr, 0);
-            zf::proof::ClickSession session(seed, &std::cout);
-            for (int c = 0; c < zf::proof::kClicksPerShard; ++c) {
+            zf::random_play::ClickSession session(seed, &std::cout);
+            for (int c = 0; c < zf::random_play::kClicksPerShard; ++c) {
                 if (const std::string problem = session.click(); !problem.empty()) {
                     std::cout << problem << '\n' << session.replayNote(seed);
                     return 1;

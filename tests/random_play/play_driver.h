@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zf::proof {
+namespace zf::random_play {
 
 enum class MoveKind {
     BringItOn,
@@ -76,4 +76,4 @@ std::string failureReport(std::uint64_t seed, const SessionResult& result);
 // The problem with a finished show's report and figures, or empty.
 std::string showProblem(const GameState& game);
 
-} // namespace zf::proof
+} // namespace zf::random_play
