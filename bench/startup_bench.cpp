@@ -13,6 +13,7 @@
 // "peak-rss", its peak resident memory in kilobytes.
 
 #include "fakes.h"
+#include "runtime_dir.h"
 #include "screens_fixture.h"
 
 #include <QApplication>
@@ -407,6 +408,8 @@ int parent(int argc, char** argv, const char* self, int runs)
 
 int main(int argc, char** argv)
 {
+    // Made here, the children take the parent's folder.
+    const auto runtimeDir = zf::test::privateRuntimeDir();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--child=", 0) == 0) {

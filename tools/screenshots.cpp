@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "fakes.h"
 #include "qt_message_box.h"
+#include "runtime_dir.h"
 #include "screens_fixture.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: screenshots OUT_DIR [METAINFO_DIR]\n");
         return 2;
     }
+    const auto runtimeDir = zf::test::privateRuntimeDir();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "runtime_dir.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -462,6 +463,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtimeDir = zf::test::privateRuntimeDir();
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

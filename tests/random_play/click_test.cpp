@@ -13,6 +13,7 @@
 #include "game_window.h"
 #include "invariants.h"
 #include "labels.h"
+#include "runtime_dir.h"
 #include "screen_flow.h"
 
 #include <QApplication>
@@ -405,6 +406,7 @@ int main(int argc, char** argv)
     g_standardHandler = qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtimeDir = zf::test::privateRuntimeDir();
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
