@@ -1,5 +1,7 @@
 #include "qt_message_box.h"
 
+#include "game_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -41,7 +43,11 @@ Answer QtMessageBox::show(std::string_view text, Buttons buttons)
     // in a box that has none.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
-    const int clicked = box.exec();
+    keepAtItsSize(box);
+    // A box hidden without an answer (to be shown anew after a minimise on Wayland) asks again.
+    int clicked = box.exec();
+    while (!box.clickedButton())
+        clicked = box.exec();
     // Without a window manager nothing gives the focus back when the box goes: it would fall
     // to the root window, and no game window would be active until the next move.
     if (beneath && beneath->isVisible())
