@@ -9,13 +9,6 @@ namespace zf {
 
 class ScreenFlow;
 
-// On a Wayland session Qt draws the frame itself, with a minimise and a maximise box that it
-// cannot be told to leave out. There a request to maximise (or make full screen, or minimise)
-// the window is undone at once: it stays at its size, on screen, and the game goes on.
-// Elsewhere the window manager is told by the frame hints and nothing is done. Makes the native
-// window on Wayland; call once per window.
-void keepAtItsSize(QWidget& window);
-
 // The frame every window shares: the caption, a fixed 792 x 573 client area, the snowflake,
 // a close box but no minimise or maximise box, and a background picture drawn unscaled from
 // the top-left corner. A window shows the game state and keeps none of its own.

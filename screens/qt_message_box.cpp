@@ -1,6 +1,6 @@
 #include "qt_message_box.h"
 
-#include "game_window.h"
+#include "wayland_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

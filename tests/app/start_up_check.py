@@ -148,7 +148,9 @@ def run(name, variables, arguments, expected, x_display, runtime):
                        f"  expected status 1 and: {LINE + expected}")
         return f"status 1 in {took:.1f} s: {expected}"
     except subprocess.TimeoutExpired:
-        raise Fail(f"still starting after {LIMIT} s")
+        game.kill()
+        output, _ = game.communicate()
+        raise Fail(f"still starting after {LIMIT} s, said:\n{output}")
     finally:
         if game.poll() is None:
             game.kill()

@@ -17,8 +17,13 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -S "$runtime/frame" ] || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
-# Under the sanitizers, leaks of system libraries are not the game's.
+# Under the sanitizers, leaks of system libraries are not the game's. Mesa's driver has no frame
+# pointers: only the slow unwinding finds the library that called it.
 LSAN_OPTIONS="suppressions=$(dirname "$0")/../screens/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
+if [ -n "${ASAN_OPTIONS-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export ASAN_OPTIONS
+fi
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=frame QT_QPA_PLATFORM=wayland \
   "$@"

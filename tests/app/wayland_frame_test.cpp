@@ -103,6 +103,7 @@ std::string seen(const QWidget& window)
     QTest::qWait(500);
     const QWindow* handle = window.windowHandle();
     return std::to_string(window.width()) + " x " + std::to_string(window.height())
+        + (window.minimumSize() == window.maximumSize() ? " fixed" : " not fixed")
         + (handle && handle->isVisible() && handle->isExposed() ? ", shown" : ", not shown")
         + (handle && handle->windowStates() == Qt::WindowNoState ? ", normal" : ", not normal");
 }
@@ -125,7 +126,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
     GameWindow* title = flow.shownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
     const std::string normal = seen(*title);
-    ASSERT_EQ(normal, "792 x 573, shown, normal");
+    ASSERT_EQ(normal, "792 x 573 fixed, shown, normal");
     const int navy = navyOnScreen();
     ASSERT_GT(navy, 5000) << "the title window's buttons are not on the screenshot";
 
