@@ -52,8 +52,9 @@ void centre(QWidget& window)
 // acts on a single click, so the later clicks of a quick run act nowhere, except that on the
 // text the run began on they pick a word or a line as everywhere (the report, the verdict).
 // Mouse events for a window that is hidden by then are dropped too: those queued before the
-// move, and the release of a press held while another move (a screen reader's) hid it. Qt marks only the second press of a run as a double-click, a third comes as a
-// plain press, so the guard judges time, place and button itself, as Qt does.
+// move, and the release of a press held while another move (a screen reader's) hid it. Qt
+// marks only the second press of a run as a double-click, a third comes as a plain press, so
+// the guard judges time, place and button itself, as Qt does.
 class ClickGuard final : public QObject {
 public:
     explicit ClickGuard(const ScreenFlow& flow)

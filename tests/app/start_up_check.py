@@ -118,7 +118,7 @@ def silent_wayland(runtime, full):
         os.unlink(os.path.join(runtime, name))
 
 
-def run(name, variables, arguments, expected, x_display, runtime):
+def run(variables, arguments, expected, x_display, runtime):
     """Starts the game with exactly `variables` and `arguments`; `expected` is the reason of
     the line it must end with, or PLAYS for a title window on `x_display`."""
     environment = {"PATH": "/usr/bin:/bin", "HOME": runtime, "XDG_RUNTIME_DIR": runtime}
@@ -224,7 +224,7 @@ def main():
         ]
         for name, variables, arguments, expected in cases:
             try:
-                print(f"{name}: {run(name, variables, arguments, expected, x, runtime)}",
+                print(f"{name}: {run(variables, arguments, expected, x, runtime)}",
                       flush=True)
             except Fail as fault:
                 print(f"FAIL {name}: {fault}", flush=True)

@@ -1,6 +1,6 @@
 #!/bin/sh
-# wayland_frame_check.sh TESTS [ARGUMENTS]: runs the window tests TESTS as a Wayland client of a headless
-# weston without XWayland, in a runtime folder of its own that is removed afterwards.
+# wayland_frame_check.sh TESTS [ARGUMENTS]: runs the window tests TESTS as a Wayland client of
+# a headless weston without XWayland, in a runtime folder of its own that is removed afterwards.
 set -eu
 tests=$1
 runtime=$(mktemp -d)
@@ -16,7 +16,8 @@ for _ in $(seq 100); do
   [ -S "$runtime/frame" ] && break
   sleep 0.1
 done
-[ -S "$runtime/frame" ] || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+[ -S "$runtime/frame" ] \
+  || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
 # Under the sanitizers, leaks of system libraries are not the game's. Mesa's driver has no frame
 # pointers: only the slow unwinding finds the library that called it.
 LSAN_OPTIONS="suppressions=$(dirname "$0")/../screens/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
