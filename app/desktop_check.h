@@ -1,18 +1,32 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zf {
+
+// How far a display got when the start-up tried it, each try bounded in time.
+enum class Reach {
+    Closed, // nothing there, or it refused
+    Silent, // it took the connection but did not answer in time, or its queue is full
+    Open,   // it answered: a window can open there
+};
 
 // What the start-up finds out about the player's desktop before Qt picks its platform, which
 // ends the program in an abort when it cannot open a window.
 struct Desktop {
-    std::string qpaPlatform;       // QT_QPA_PLATFORM as the player set it; empty when unset
-    std::string display;           // DISPLAY; empty when unset
-    std::string waylandDisplay;    // WAYLAND_DISPLAY; empty when unset
-    bool xReachable = false;       // a connection to the X display opens
-    bool waylandReachable = false; // the Wayland compositor's socket takes a connection
-    bool waylandPlugin = false;    // Qt's Wayland platform plugin is installed
+    // The platforms Qt is asked for, as the player set them ("wayland;xcb"); none when the
+    // player left the choice to the game.
+    std::optional<std::string> platform;
+    std::string display;        // the X display Qt opens; empty when none is named
+    std::string waylandDisplay; // WAYLAND_DISPLAY; empty when unset
+    std::string waylandSocket;  // WAYLAND_SOCKET; empty when unset
+    Reach x = Reach::Closed;
+    Reach wayland = Reach::Closed;
+    bool waylandPlugin = false; // Qt's Wayland platform plugin is installed
 };
 
 // How the game starts on that desktop.
@@ -27,7 +41,28 @@ struct DesktopChoice {
     bool operator==(const DesktopChoice&) const = default;
 };
 
+// The platforms the player asked for as Qt reads them: the last `-platform` (or `--platform`)
+// argument, else QT_QPA_PLATFORM when it is not empty; none otherwise.
+std::optional<std::string> askedPlatform(std::span<const std::string_view> arguments,
+                                         std::string_view qpaPlatform);
+
+// The X display Qt's X platform opens: the last `-display` (or `--display`) argument, else
+// DISPLAY.
+std::string askedDisplay(std::span<const std::string_view> arguments, std::string_view display);
+
+// The names in a list of platforms as Qt tries them in turn: entries split at ';', each
+// name before its options (after ':'), in lower case; empty entries are skipped.
+std::vector<std::string> platformNames(std::string_view platforms);
+
+// The player's platform is kept; where every platform asked for is X or Wayland and none of
+// them can open, or where none was asked for and neither can, says what is missing instead.
 DesktopChoice chooseDesktop(const Desktop& desktop);
+
+// What is missing when Qt itself could start none of the platforms asked for.
+std::string platformFailed(std::string_view platforms);
+
+// What is missing when the first window was not up within the start-up's time.
+std::string noWindowInTime(int seconds);
 
 // The one line the game prints before it ends with status 1 when `choice.missing` is not
 // empty: "christmas-special: needs a graphical desktop: <missing>".

@@ -1,14 +1,35 @@
 #include "qt_message_box.h"
 
+#include "wayland_frame.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zf {
 
+namespace {
+
+// The game's window on screen: the active one or, where nothing is active (no window
+// manager, the focus elsewhere), the one visible window.
+QWidget* windowBeneath()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Answer QtMessageBox::show(std::string_view text, Buttons buttons)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const QPointer<QWidget> beneath = windowBeneath();
+    QMessageBox box(beneath);
     box.setWindowTitle(QString::fromUtf8(kMessageTitle.data(), kMessageTitle.size()));
     box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     box.setIcon(QMessageBox::NoIcon);
@@ -22,7 +43,15 @@ Answer QtMessageBox::show(std::string_view text, Buttons buttons)
     // in a box that has none.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
-    const int clicked = box.exec();
+    keepAtItsSize(box);
+    // A box hidden without an answer (to be shown anew after a minimise on Wayland) asks again.
+    int clicked = box.exec();
+    while (!box.clickedButton())
+        clicked = box.exec();
+    // Without a window manager nothing gives the focus back when the box goes: it would fall
+    // to the root window, and no game window would be active until the next move.
+    if (beneath && beneath->isVisible())
+        beneath->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return clicked == QMessageBox::Yes ? Answer::Yes : Answer::No;

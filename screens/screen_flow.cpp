@@ -51,9 +51,10 @@ void centre(QWidget& window)
 // the window or the picker that the first click brought up, or on a message box. Every control
 // acts on a single click, so the later clicks of a quick run act nowhere, except that on the
 // text the run began on they pick a word or a line as everywhere (the report, the verdict).
-// Mouse events on their way to a window that is hidden by then (queued before the move) are
-// dropped too. Qt marks only the second press of a run as a double-click, a third comes as a
-// plain press, so the guard judges time, place and button itself, as Qt does.
+// Mouse events for a window that is hidden by then are dropped too: those queued before the
+// move, and the release of a press held while another move (a screen reader's) hid it. Qt
+// marks only the second press of a run as a double-click, a third comes as a plain press, so
+// the guard judges time, place and button itself, as Qt does.
 class ClickGuard final : public QObject {
 public:
     explicit ClickGuard(const ScreenFlow& flow)
@@ -82,7 +83,10 @@ protected:
             const bool onTheSameText = widget == m_runStart && selectsText(*widget);
             m_dropping = (later && !onTheSameText) || isForAHiddenWindow(*widget);
         }
-        const bool drop = m_dropping;
+        // A press, and everything up to its release, belongs to the window it began on: once
+        // that window is hidden (a move made meanwhile by a screen reader, or queued before),
+        // the rest of it acts nowhere.
+        const bool drop = m_dropping || isForAHiddenWindow(*widget);
         // Dropped from the press up to the release of the last button held.
         if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
             m_dropping = false;

@@ -15,7 +15,7 @@ class GameWindow;
 // The five windows over the one game state, and the moves between them. A window is made
 // the first time its phase comes up and then kept, hidden and shown, until the program ends.
 // While it lives, a double- or triple-click acts once: its later clicks, and any mouse input
-// that was on its way to a window already hidden, reach no control.
+// for a window already hidden (a press held across a move included), reach no control.
 class ScreenFlow {
 public:
     ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end);

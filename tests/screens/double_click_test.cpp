@@ -7,6 +7,7 @@
 #include "match_card.h"
 #include "qt_message_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -311,6 +312,38 @@ TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
     clickOn(QGuiApplication::topLevelAt(yes), yes, t0 + 2 * step, t0 + 3 * step);
     EXPECT_FALSE(refused) << "the second click opened a message";
     EXPECT_EQ(text(Form3::numbooked), "14");
+}
+
+// A press and everything up to its release belong to the window it began on. Held on "I'm A
+// Quitter" while a screen reader presses "Try Again", it is released over a hidden window:
+// nothing acts, and the game goes on from the title window.
+TEST_F(ScreensTest, aPressHeldWhileAScreenReaderMovesOnActsNowhereWhenReleased)
+{
+    toResults();
+    QWidget* quitter = control(Form5::quitter);
+    QWidget* tryAgain = control(Form5::tryAgain);
+    ASSERT_TRUE(quitter && tryAgain);
+    QWindow* results = current().windowHandle();
+    const QPoint global = quitter->mapToGlobal(quitter->rect().center());
+    const QPointF local = results->mapFromGlobal(global);
+    const int t0 = freshTime();
+    qt_handleMouseEvent(results, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, t0);
+    QApplication::processEvents();
+
+    QAccessible::queryAccessibleInterface(tryAgain)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->shownPhase() == Phase::Title; }))
+        << "the screen reader's press did not act";
+    qt_handleMouseEvent(results, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, t0 + 1000);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+    EXPECT_TRUE(end.messagesBeforeEnd.empty()) << "the game ended";
+    EXPECT_EQ(game.phase, Phase::Title);
+    click(Form1::bringItOn);
+    EXPECT_EQ(game.phase, Phase::VenueChoice);
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "desktop_check.h"
+
+namespace zf {
+
+// Looks at the player's desktop the way Qt is going to: the platform and the X display asked
+// for by Qt's options or the environment, whether the X display answers, whether the Wayland
+// compositor's socket takes a connection, and whether Qt's Wayland plugin is installed. No
+// look waits longer than two seconds, however the display behaves.
+Desktop probeDesktop(int argc, char* argv[]);
+
+} // namespace zf
