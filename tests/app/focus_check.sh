@@ -1,38 +1,13 @@
 #!/bin/sh
-# focus_check.sh GAME: on a private Xvfb display without a window manager, the window beneath a
-# message box has the keyboard focus again once the box is answered: "OK" on the hiring window
-# with no one hired opens a message; after it the hiring window, not the root, has the focus.
+# focus_check.sh GAME: on the caller's X display without a window manager (CTest gives it a
+# fresh Xvfb through tools/with-xvfb), the window beneath a message box has the keyboard focus
+# again once the box is answered: "OK" on the hiring window with no one hired opens a message;
+# after it the hiring window, not the root, has the focus.
 set -eu
 game=$1
 fail() { echo "focus check: $*" >&2; exit 1; }
 
-# The X socket folder does not exist on a fresh machine; Xvfb needs it as root makes it.
-[ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
-xvfb=$!
-pid=
-trap 'kill $pid $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
-read -r display <"$fifo"
-export DISPLAY=:$display
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-LSAN_OPTIONS="suppressions=$(dirname "$0")/../screens/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-
-caption='^The Zarnow Forums Christmas Special$'
-# The one visible game window once it is not the window $1.
-shown() {
-  for _ in $(seq 50); do
-    windows=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null || true)
-    if [ "$(echo "$windows" | wc -w)" = 1 ] && [ "$windows" != "${1-}" ]; then
-      echo "$windows"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/game_windows.sh"
 # Whether the window $1 has the keyboard focus within a few seconds.
 focused() {
   for _ in $(seq 30); do

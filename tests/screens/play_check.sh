@@ -10,27 +10,7 @@ set -eu
 game=$1
 fail() { echo "play check: $*" >&2; exit 1; }
 
-[ -n "${DISPLAY-}" ] || fail "no X display (run it through tools/with-xvfb)"
-pid=
-trap '[ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true' EXIT
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# Under the sanitizers, leaks of system libraries are not the game's.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-
-caption='^The Zarnow Forums Christmas Special$'
-# The game's one visible window, once exactly one is visible and it is not the window $1.
-shown() {
-  for _ in $(seq 50); do
-    windows=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null || true)
-    if [ "$(echo "$windows" | wc -w)" = 1 ] && [ "$windows" != "${1-}" ]; then
-      echo "$windows"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/game_windows.sh"
 # Move and close only (0x24); a border, the title and its menu, no resize handles (0x1a).
 fixed_frame() {
   hints=$(xprop -id "$1" _MOTIF_WM_HINTS)
