@@ -1,0 +1,393 @@
+// The page's script: it draws the windows the C++ describes and hands every click back to it.
+// It holds no rule and no view logic: places, texts, styles, colours and what a click does all
+// come from the compiled program (windowView, shown, resetOnShow and zf_click).
+'use strict';
+
+var Module = (function () {
+  const frame = () => document.getElementById('frame');
+  const windows = new Map(); // phase -> {view, client, elements}
+  let current = -1;          // the phase whose window is on screen
+  let busy = false;          // a click is being handled (it may wait for a dialog)
+  let pressed = null;        // the element the left button went down on
+
+  const M = {
+    // A modal dialog over the page: resolves to 0 (OK), 1 (Yes) or 2 (No).
+    ask(text, yesNo) {
+      return new Promise(resolve => {
+        const layer = document.getElementById('dialogLayer');
+        const box = document.getElementById('dialog');
+        document.getElementById('dialogText').textContent = text;
+        const buttons = document.getElementById('dialogButtons');
+        buttons.textContent = '';
+        const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
+        const close = answer => {
+          layer.hidden = true;
+          document.removeEventListener('keydown', onKey, true);
+          resolve(answer);
+        };
+        // The standard box's keys: Enter or Space the default button, Escape No (or OK).
+        const onKey = e => {
+          if (e.key === 'Enter' || e.key === ' ') close(answers[0][1]);
+          else if (e.key === 'Escape') close(answers[answers.length - 1][1]);
+        };
+        for (const [label, answer] of answers) {
+          const b = document.createElement('button');
+          b.type = 'button';
+          b.textContent = label;
+          b.id = 'dialog' + label;
+          b.tabIndex = -1;
+          b.addEventListener('click', e => { if (e.detail <= 1) close(answer); });
+          buttons.appendChild(b);
+        }
+        layer.hidden = false;
+        buttons.firstChild.classList.add('default');
+        buttons.firstChild.focus({preventScroll: true});
+        box.setAttribute('aria-label', document.getElementById('dialogTitle').textContent);
+        document.addEventListener('keydown', onKey, true);
+      });
+    },
+    onRuntimeInitialized() {
+      document.getElementById('dialogTitle').textContent = M.messageTitle();
+      document.getElementById('closeBox').addEventListener('click', e => {
+        if (e.detail <= 1 && !busy) endGame();
+      });
+      document.getElementById('again').addEventListener('click', e => {
+        if (e.detail > 1) return;
+        M.restart();
+        document.getElementById('over').hidden = true;
+        frame().hidden = false;
+        for (const w of windows.values()) w.client.remove();
+        windows.clear();
+        current = -1;
+        showPhase(M.phase());
+      });
+      showPhase(M.phase());
+      fit();
+    },
+  };
+
+  function px(n) { return n + 'px'; }
+
+  function place(el, c) {
+    el.id = c.id;
+    el.style.left = px(c.left);
+    el.style.top = px(c.top);
+    el.style.width = px(c.width);
+    el.style.height = px(c.height);
+  }
+
+  function font(el, c) {
+    // Arial's metrics on every system: the page's own Liberation Sans. Size 0 is the
+    // platform's own font, which the style sheet gives.
+    if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Liberation Sans"';
+  }
+
+  // The sunken edge as background lines: in each ring the lower and right lines run the
+  // whole length and so own the corners at the bottom left and the top right.
+  function edgeBackground(edge) {
+    const line = c => `linear-gradient(${c}, ${c})`;
+    return [
+      [line(edge.light), 'left 0 bottom 0 / 100% 1px'],
+      [line(edge.light), 'right 0 top 0 / 1px 100%'],
+      [line(edge.dark), 'left 0 top 0 / calc(100% - 1px) 1px'],
+      [line(edge.dark), 'left 0 top 0 / 1px calc(100% - 1px)'],
+      [line(edge.midlight), 'left 1px bottom 1px / calc(100% - 2px) 1px'],
+      [line(edge.midlight), 'right 1px top 1px / 1px calc(100% - 2px)'],
+      [line(edge.shadow), 'left 1px top 1px / calc(100% - 3px) 1px'],
+      [line(edge.shadow), 'left 1px top 1px / 1px calc(100% - 3px)'],
+    ].map(([image, where]) => image + ' ' + where + ' no-repeat').join(', ');
+  }
+
+  // Acts on a single left click, pressed and released over the same element; the second and
+  // third clicks of a double or triple click do nothing.
+  function onClick(el, act) {
+    el.addEventListener('mousedown', e => { if (e.button === 0) pressed = el; });
+    el.addEventListener('click', e => {
+      const same = pressed === el || el.contains(pressed);
+      pressed = null;
+      if (e.button !== 0 || e.detail > 1 || !same || busy) return;
+      act(e);
+    });
+  }
+
+  function makeLabel(c, w) {
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'label' + (c.button ? ' button' : '') + (c.selectable ? ' selectable' : '');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.textAlign = c.align;
+    el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
+    if (c.back) el.style.backgroundColor = c.back;
+    if (c.button) el.style.background = edgeBackground(M.sunkenEdge()) + ', ' + c.back;
+    const span = document.createElement('span');
+    span.textContent = c.text;
+    el.appendChild(span);
+    if (c.clicks) {
+      el.setAttribute('role', 'button');
+      el.setAttribute('aria-label', c.readerName);
+      onClick(el, () => act(c.id, 0));
+    }
+    return el;
+  }
+
+  function makeGrid(c, w) {
+    const looks = w.view.looks;
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'grid';
+    el.setAttribute('role', 'table');
+    el.setAttribute('aria-label', 'Roster');
+    font(el, c);
+    const head = document.createElement('div');
+    head.className = 'gridHead';
+    head.setAttribute('role', 'row');
+    looks.columnTitles.forEach((title, i) => {
+      const cell = document.createElement('div');
+      cell.setAttribute('role', 'columnheader');
+      cell.textContent = title;
+      cell.style.width = px(looks.columnWidths[i]);
+      cell.style.background = looks.headerBack;
+      cell.style.color = looks.headerText;
+      cell.style.borderColor = looks.headerBorder;
+      head.appendChild(cell);
+    });
+    const body = document.createElement('div');
+    body.className = 'gridBody';
+    body.setAttribute('role', 'rowgroup');
+    el.append(head, body);
+    w.gridBody = body;
+    return el;
+  }
+
+  function fillGrid(w, rows) {
+    const looks = w.view.looks;
+    const body = w.gridBody;
+    while (body.children.length > rows.length) body.lastChild.remove();
+    rows.forEach((row, i) => {
+      let r = body.children[i];
+      if (!r) {
+        r = document.createElement('div');
+        r.className = 'gridRow';
+        r.setAttribute('role', 'row');
+        r.style.height = px(w.rowHeight);
+        for (let k = 0; k < looks.columnWidths.length; ++k) {
+          const cell = document.createElement('div');
+          cell.setAttribute('role', 'cell');
+          cell.style.width = px(looks.columnWidths[k]);
+          cell.style.color = looks.cellText;
+          r.appendChild(cell);
+        }
+        onClick(r, () => act('grid', Array.prototype.indexOf.call(body.children, r), r));
+        body.appendChild(r);
+      }
+      row.cells.forEach((text, k) => {
+        r.children[k].textContent = text;
+        r.children[k].style.background = row.back;
+      });
+    });
+  }
+
+  function makePicker(c, w) {
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'picker';
+    el.setAttribute('role', 'listbox');
+    el.setAttribute('aria-label', 'Hired performers');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.background = c.back;
+    el.style.setProperty('--spacing', px(w.view.looks.pickerSpacing));
+    el.hidden = true;
+    return el;
+  }
+
+  function fillPicker(el, entries, open) {
+    const wasOpen = !el.hidden;
+    el.hidden = !open;
+    el.textContent = '';
+    entries.forEach((entry, i) => {
+      const item = document.createElement('div');
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', 'false');
+      item.textContent = entry;
+      onClick(item, () => act('List1', i));
+      el.appendChild(item);
+    });
+    if (open && !wasOpen) el.scrollTop = 0;
+  }
+
+  function makeReport(c) {
+    const el = document.createElement('textarea');
+    place(el, c);
+    el.className = 'report';
+    el.readOnly = true;
+    el.tabIndex = -1;
+    el.spellcheck = false;
+    el.setAttribute('aria-label', 'Report');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.background = c.back;
+    return el;
+  }
+
+  function makeDropDown(c, w) {
+    const el = document.createElement('select');
+    place(el, c);
+    el.className = 'dropdown';
+    el.tabIndex = -1;
+    el.setAttribute('aria-label', 'Sort By');
+    for (const entry of w.view.looks.sortEntries) {
+      const option = document.createElement('option');
+      option.textContent = entry;
+      el.appendChild(option);
+    }
+    return el;
+  }
+
+  function makeWindow(phase) {
+    const view = M.windowView(phase);
+    const client = document.createElement('div');
+    client.className = 'client';
+    client.id = view.name;
+    client.style.width = px(view.width);
+    client.style.height = px(view.height);
+    client.style.backgroundImage = `var(--picture-${view.picture})`;
+    const w = {view, client, elements: {}, ordinals: {}};
+    document.getElementById('clients').appendChild(client);
+    const makers = {label: makeLabel, grid: makeGrid, picker: makePicker, report: makeReport,
+                    dropdown: makeDropDown};
+    for (const c of view.controls) {
+      const el = makers[c.kind](c, w);
+      w.elements[c.id] = el;
+      w.ordinals[c.id] = c.ordinal;
+      client.appendChild(el);
+    }
+    if (w.gridBody) w.rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+    return w;
+  }
+
+  function lineHeight(el) {
+    const probe = document.createElement('div');
+    probe.textContent = 'Xg';
+    probe.style.lineHeight = 'normal';
+    el.appendChild(probe);
+    const height = Math.round(probe.getBoundingClientRect().height);
+    probe.remove();
+    return height;
+  }
+
+  function draw(w, reset) {
+    const shown = M.shown();
+    for (const [id, text] of Object.entries(shown.texts)) {
+      w.elements[id].firstChild.textContent = text;
+    }
+    for (const [id, back] of Object.entries(shown.backs || {})) {
+      w.elements[id].style.background = edgeBackground(M.sunkenEdge()) + ', ' + back;
+    }
+    if (shown.rows) fillGrid(w, shown.rows);
+    if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
+    if (shown.report !== undefined) w.elements.Text1.value = shown.report;
+    if (reset) {
+      if (reset.sortKeyToFirst) w.elements.Combo1.selectedIndex = 0;
+      if (reset.gridToTop) {
+        w.gridBody.scrollTop = 0;
+        setCurrentCell(w, null);
+      }
+      if (reset.reportToTop) {
+        w.elements.Text1.scrollTop = 0;
+        w.elements.Text1.setSelectionRange(0, 0);
+      }
+    }
+  }
+
+  function setCurrentCell(w, row) {
+    const old = w.client.querySelector('[aria-current]');
+    if (old) old.removeAttribute('aria-current');
+    if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
+  }
+
+  // A hidden window leaves the document, so that every id names the one control on screen;
+  // it keeps its contents and where its lists were scrolled to.
+  function scrollers(w) {
+    return [w.gridBody, w.elements.List1, w.elements.Text1].filter(Boolean);
+  }
+  function hide(w) {
+    w.scrolled = scrollers(w).map(el => el.scrollTop);
+    w.client.remove();
+  }
+  function restoreScrolling(w) {
+    if (w.scrolled) scrollers(w).forEach((el, i) => { el.scrollTop = w.scrolled[i]; });
+  }
+
+  function showPhase(phase) {
+    const from = current;
+    let w = windows.get(phase);
+    if (!w) {
+      w = makeWindow(phase);
+      windows.set(phase, w);
+    }
+    if (!w.client.isConnected) {
+      document.getElementById('clients').appendChild(w.client);
+      restoreScrolling(w);
+    }
+    draw(w, M.resetOnShow(phase, from < 0 ? phase : from));
+    document.title = w.view.caption;
+    document.getElementById('caption').textContent = w.view.caption;
+    if (from >= 0 && from !== phase) hide(windows.get(from));
+    current = phase;
+    frame().dataset.window = w.view.name;
+  }
+
+  async function act(id, index, row) {
+    const w = windows.get(current);
+    if (id === 'Label9') index = w.elements.Combo1.selectedIndex;
+    busy = true;
+    let outcome;
+    try {
+      outcome = M._zf_click(w.ordinals[id], index);
+      // The click waits for a dialog: Asyncify hands over its result once it went on.
+      if (Asyncify.currData) outcome = await Asyncify.whenDone();
+    } finally {
+      busy = false;
+    }
+    if (M.ended()) return endGame();
+    if (outcome === 2) showPhase(M.phase());
+    else if (outcome === 1) draw(w, null);
+    if (id === 'grid' && row) setCurrentCell(w, w.gridBody.children[index]);
+  }
+
+  // The page cannot close its tab: the game ends and the page says so.
+  function endGame() {
+    frame().hidden = true;
+    document.title = document.getElementById('overTitle').textContent;
+    document.getElementById('over').hidden = false;
+    fit();
+  }
+
+  // The whole window scales down to fit a small viewport; it never reflows.
+  function fit() {
+    for (const el of [frame(), document.getElementById('over')]) {
+      const width = el.offsetWidth, height = el.offsetHeight;
+      if (!width) continue;
+      const scale = Math.min(1, innerWidth / width, innerHeight / height);
+      el.style.transform = `scale(${scale})`;
+      el.style.left = px(Math.max(0, (innerWidth - width * scale) / 2));
+      el.style.top = px(Math.max(0, (innerHeight - height * scale) / 2));
+    }
+  }
+  addEventListener('resize', fit);
+
+  // Mouse only: no key does anything, except copying a selected text.
+  document.addEventListener('keydown', e => {
+    const copy = (e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C');
+    if (!copy && document.getElementById('dialogLayer').hidden) e.preventDefault();
+  }, true);
+  document.addEventListener('mousedown', e => {
+    // No control takes the focus from a click, so no key reaches one.
+    const own = e.target.closest('textarea, select, .selectable');
+    if (!own) e.preventDefault();
+  });
+
+  return M;
+})();
