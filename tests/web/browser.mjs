@@ -151,12 +151,13 @@ export async function hireCheapest(page) {
   assert.equal(await shownWindow(page), 'Form4');
 }
 
-// Books every slot in order with the picker's first entry.
+// Books every empty slot in order with the picker's first entry.
 export async function bookAll(page) {
   for (let n = 1; n <= 7; ++n) {
     for (const side of ['a', 'b']) {
       await click(page, `m${n}${side}`);
-      await click(page, '#List1 > div:first-child');
+      if (!await page.$eval('#List1', el => el.hidden))
+        await click(page, '#List1 > div:first-child');
     }
   }
 }
