@@ -68,10 +68,11 @@ sanitize: test-deps build/sanitize/CMakeCache.txt
 
 # What the rules and the windows cost: Google Benchmark figures for the rules, then start-up,
 # click-to-paint latency and peak memory against a bare text window (offscreen unless
-# QT_QPA_PLATFORM says otherwise).
-bench: build
+# QT_QPA_PLATFORM says otherwise); then the web page's in headless Chromium.
+bench: build web web-node
 	@./build/default/bench/rules_bench
 	@./build/default/bench/startup_bench
+	@node bench/web_bench.mjs build/web/christmas-special.html
 
 # Pictures of the five windows and their message boxes, taken while tools/screenshots plays one
 # whole game by mouse on a private Xvfb display: shots/*.png.
