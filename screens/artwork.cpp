@@ -16,15 +16,10 @@ namespace {
 
 const QSize kPictureSize(kPictureWidth, kPictureHeight);
 
-QString pictureName(Picture picture)
+QLatin1String fileName(Picture picture)
 {
-    switch (picture) {
-    case Picture::Title: return QStringLiteral("title");
-    case Picture::Tree: return QStringLiteral("tree");
-    case Picture::Snow: return QStringLiteral("snow");
-    case Picture::Santa: return QStringLiteral("santa");
-    }
-    return {};
+    const std::string_view name = pictureName(picture);
+    return QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The common sky, drawn only where a picture is missing.
@@ -46,7 +41,7 @@ QPixmap drawnAhead(Picture picture, qreal ratio)
             continue;
         const QSize size = kPictureSize * scale;
         const QResource resource(
-            QStringLiteral(":/art/%1@%2x.rgb32").arg(pictureName(picture)).arg(scale));
+            QStringLiteral(":/art/%1@%2x.rgb32").arg(fileName(picture)).arg(scale));
         const QByteArray pixels = resource.uncompressedData();
         if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
             return {};
@@ -68,7 +63,7 @@ QPixmap makeBackgroundPicture(Picture picture, qreal ratio)
     QPixmap pixmap((QSizeF(kPictureSize) * ratio).toSize());
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);
-    QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(pictureName(picture)));
+    QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(fileName(picture)));
     if (svg.isValid())
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     else

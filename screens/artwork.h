@@ -1,16 +1,11 @@
 #pragma once
 
+#include "window_view.h"
+
 #include <QIcon>
 #include <QPixmap>
 
 namespace zf {
-
-enum class Picture { Title, Tree, Snow, Santa };
-
-// Size of every background picture in logical pixels; windows draw it from their top-left
-// corner, so its rightmost 5 columns and lowest 3 rows fall outside the client area.
-inline constexpr int kPictureWidth = 797;
-inline constexpr int kPictureHeight = 576;
 
 // The background picture at the given device pixel ratio, made once per ratio and shared by
 // every window that shows it.

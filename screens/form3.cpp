@@ -1,7 +1,6 @@
 #include "form3.h"
 
 #include "accessibility.h"
-#include "game.h"
 #include "screen_flow.h"
 
 #include <QComboBox>
@@ -10,44 +9,44 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <array>
+
 namespace zf {
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kActionColumn = 4;
-constexpr std::array<int, kColumns> kColumnWidths = {185, 57, 57, 57, 97};
-const QColor kHiredColour = kYellow;
-const QColor kFreeColour = kWhite;
-
-const char* actionText(bool hired)
+// The header's look as a style sheet, from the grid's description.
+QString headerStyleSheet()
 {
-    return hired ? "Click To Unbook" : "Click To Hire";
+    return QStringLiteral("QHeaderView { background-color: %1; } "
+                          "QHeaderView::section { background-color: %2; color: %3; "
+                          "border: 1px solid %4; padding-left: 2px; }")
+        .arg(qcolour(kGrey).name(), qcolour(kButtonBack).name(), qcolour(kWhite).name(),
+             qcolour(Form3View::kHeaderBorder).name());
 }
 
 QTableWidget* makeGrid(QWidget* window)
 {
     auto* grid = new ReaderView<QTableWidget>(window);
-    grid->setColumnCount(kColumns);
-    place(*grid, Form3::grid);
-    grid->setFont(arial(12, false));
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Draw"), QStringLiteral("Ability"),
-         QStringLiteral("Fee ($)"), QString()});
-    for (int c = 0; c < kColumns; ++c)
-        grid->setColumnWidth(c, kColumnWidths[static_cast<std::size_t>(c)]);
+    grid->setColumnCount(Form3View::kColumns);
+    place(*grid, Form3View::grid);
+    grid->setFont(arial(fontOf(Form3View::grid)));
+    QStringList titles;
+    for (std::string_view title : Form3View::kColumnTitles)
+        titles << qtext(title);
+    grid->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < Form3View::kColumns; ++c)
+        grid->setColumnWidth(c, Form3View::kColumnWidths[static_cast<std::size_t>(c)]);
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionsClickable(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
-    header->setFont(arial(12, false));
-    header->setStyleSheet(
-        QStringLiteral("QHeaderView { background-color: #808080; } "
-                       "QHeaderView::section { background-color: #000040; color: #FFFFFF; "
-                       "border: 1px solid #404060; padding-left: 2px; }"));
+    header->setFont(arial(fontOf(Form3View::grid)));
+    header->setStyleSheet(headerStyleSheet());
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height()
+                                                  + Form3View::kRowPadding);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,8 +55,8 @@ QTableWidget* makeGrid(QWidget* window)
     grid->setWordWrap(false);
     // The strip between the last column and the scroll bar, as a grid's empty ground.
     QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, qcolour(*backColourOf(Style::Grid)));
+    palette.setColor(QPalette::Text, qcolour(textColourOf(Style::Grid)));
     grid->setPalette(palette);
     fillUnderFrame(*grid);
     return grid;
@@ -78,30 +77,8 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
 
 } // namespace
 
-std::vector<Control> Form3::controls()
-{
-    return {
-        {"Label1", {24, 24, 545, 33}, LabelStyle::Heading,
-         "Which 14 people will you hire to be on this show?"},
-        grid,
-        {"Label5", {504, 72, 105, 25}, LabelStyle::FieldName, "Number Booked", Qt::AlignRight},
-        numbooked,
-        {"Label4", {504, 96, 105, 25}, LabelStyle::FieldName, "Costing", Qt::AlignRight},
-        {"Label7", {608, 96, 17, 25}, LabelStyle::Value, "$", Qt::AlignRight},
-        costing,
-        {"Label8", {504, 120, 105, 25}, LabelStyle::FieldName, "Money Left", Qt::AlignRight},
-        {"Label10", {608, 120, 17, 25}, LabelStyle::Value, "$", Qt::AlignRight},
-        moneyleft,
-        {"Label6", {504, 160, 105, 25}, LabelStyle::FieldName, "Sort By", Qt::AlignRight},
-        sortKey,
-        go,
-        ok,
-        back,
-    };
-}
-
 Form3::Form3(ScreenFlow& flow)
-    : GameWindow(flow, Picture::Tree, "Form3")
+    : GameWindow(flow, Phase::Hiring)
 {
     addControls(this, controls());
     m_grid = makeGrid(this);
@@ -113,41 +90,41 @@ Form3::Form3(ScreenFlow& flow)
     place(*m_sortKey, sortKey);
     m_sortKey->setFocusPolicy(Qt::NoFocus); // chosen with the mouse, like every other control
     fillUnderFrame(*m_sortKey);
-    for (std::string_view key : kSortKeyNames)
+    for (std::string_view key : sortEntries())
         m_sortKey->addItem(qtext(key));
 
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(widgetOf(this, go), &ClickLabel::clicked, this, &Form3::goClicked);
-    connect(widgetOf(this, ok), &ClickLabel::clicked, this, &Form3::okClicked);
-    connect(widgetOf(this, back), &ClickLabel::clicked, this, &Form3::backClicked);
+    connect(widgetOf(this, go), &ClickLabel::clicked, this,
+            [this] { act({go.name, m_sortKey->currentIndex()}); });
+    actOnClicks(std::array{ok, back});
 }
 
 void Form3::redraw()
 {
-    const HireLedger& ledger = flow().game().ledger;
-    m_grid->setRowCount(static_cast<int>(ledger.rows.size()));
+    const Shown now = shown(flow().game());
+    m_grid->setRowCount(static_cast<int>(now.rows.size()));
     int r = 0;
-    for (const HireRow& row : ledger.rows) {
-        const std::array<QString, kColumns> texts = {
-            qtext(row.name), QString::number(row.drawval), QString::number(row.ability),
-            QString::number(row.wage), QString::fromLatin1(actionText(row.hired))};
+    for (const Row& row : now.rows) {
+        const QColor back = qcolour(row.back);
         for (int c = 0; c < kColumns; ++c) {
             QTableWidgetItem& item = cell(*m_grid, r, c);
-            item.setText(texts[static_cast<std::size_t>(c)]);
-            item.setBackground(row.hired ? kHiredColour : kFreeColour);
+            item.setText(qtext(row.cells[static_cast<std::size_t>(c)]));
+            item.setBackground(back);
         }
         ++r;
     }
-    m_numbooked->setText(QString::number(ledger.numbooked));
-    m_costing->setText(QString::number(ledger.costing));
-    m_moneyleft->setText(QString::number(ledger.moneyleft));
+    m_numbooked->setText(qtext(now.numbooked));
+    m_costing->setText(qtext(now.costing));
+    m_moneyleft->setText(qtext(now.moneyleft));
 }
 
 void Form3::prepareToShow(Phase from)
 {
     redraw();
-    if (from == Phase::VenueChoice) {
+    const ShowReset reset = resetOnShow(from);
+    if (reset.sortKeyToFirst)
         m_sortKey->setCurrentIndex(0);
+    if (reset.gridToTop) {
         m_grid->setCurrentCell(-1, -1);
         m_grid->scrollToTop();
     }
@@ -155,27 +132,8 @@ void Form3::prepareToShow(Phase from)
 
 void Form3::rowClicked(int row)
 {
-    toggleHire(flow().game(), row, flow().messages());
-    redraw();
+    act({grid.name, row});
     m_grid->setCurrentCell(row, kActionColumn);
-}
-
-void Form3::goClicked()
-{
-    sortRows(flow().game(), static_cast<SortKey>(m_sortKey->currentIndex()));
-    redraw();
-}
-
-void Form3::okClicked()
-{
-    if (confirmHires(flow().game(), flow().messages()))
-        moved();
-}
-
-void Form3::backClicked()
-{
-    if (backToVenues(flow().game()))
-        moved();
 }
 
 } // namespace zf

@@ -1,6 +1,5 @@
 #include "form5.h"
 
-#include "game.h"
 #include "screen_flow.h"
 
 #include <QClipboard>
@@ -13,12 +12,11 @@
 namespace zf {
 
 Form5::Form5(ScreenFlow& flow)
-    : GameWindow(flow, Picture::Santa, "Form5")
+    : GameWindow(flow, Phase::Results)
 {
     addControls(this, controls());
     m_verdict = widgetOf<QLabel>(this, verdict);
-    connect(widgetOf(this, tryAgain), &ClickLabel::clicked, this, &Form5::tryAgainClicked);
-    connect(widgetOf(this, quitter), &ClickLabel::clicked, this, &Form5::quitterClicked);
+    actOnClicks(controls());
 
     m_report = new QPlainTextEdit(this);
     place(*m_report, report);
@@ -28,10 +26,10 @@ Form5::Form5(ScreenFlow& flow)
     m_report->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_report->setFont(arial(12));
+    m_report->setFont(arial(fontOf(report)));
     QPalette palette = m_report->palette();
-    palette.setColor(QPalette::Base, kNavy);
-    palette.setColor(QPalette::Text, kWhite);
+    palette.setColor(QPalette::Base, qcolour(*backColourOf(report.style)));
+    palette.setColor(QPalette::Text, qcolour(textColourOf(report.style)));
     m_report->setPalette(palette);
     fillUnderFrame(*m_report);
 
@@ -46,14 +44,18 @@ Form5::Form5(ScreenFlow& flow)
 
 void Form5::redraw()
 {
-    const GameState& game = flow().game();
-    // The report's lines end in CR LF; the text box breaks lines at LF alone.
-    QString text = qtext(game.report.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_report->setPlainText(text);
-    m_report->moveCursor(QTextCursor::Start);
-    m_report->verticalScrollBar()->setValue(0);
-    m_verdict->setText(qtext(game.verdictText));
+    const Shown now = shown(flow().game());
+    m_report->setPlainText(qtext(now.report));
+    m_verdict->setText(qtext(now.verdict));
+}
+
+void Form5::prepareToShow(Phase from)
+{
+    redraw();
+    if (zf::resetOnShow(Phase::Results, from).reportToTop) {
+        m_report->moveCursor(QTextCursor::Start);
+        m_report->verticalScrollBar()->setValue(0);
+    }
 }
 
 void Form5::verdictMenuAsked(QPoint at)
@@ -66,17 +68,6 @@ void Form5::verdictMenuAsked(QPoint at)
     copy->setObjectName(QStringLiteral("edit-copy"));
     copy->setEnabled(m_verdict->hasSelectedText());
     menu->popup(m_verdict->mapToGlobal(at));
-}
-
-void Form5::tryAgainClicked()
-{
-    if (zf::tryAgain(flow().game()))
-        moved();
-}
-
-void Form5::quitterClicked()
-{
-    quitGame(flow().game(), flow().messages(), flow().programEnd());
 }
 
 } // namespace zf

@@ -67,13 +67,13 @@ void askForAFixedFrame(const QWidget& window)
 
 } // namespace
 
-GameWindow::GameWindow(ScreenFlow& flow, Picture picture, const char* name)
+GameWindow::GameWindow(ScreenFlow& flow, Phase window)
     : QWidget(nullptr, kFrame)
     , m_flow(flow)
-    , m_picture(picture)
+    , m_window(window)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("The Zarnow Forums Christmas Special"));
+    setObjectName(QString::fromLatin1(windowName(window)));
+    setWindowTitle(qtext(kCaption));
     setWindowIcon(gameIcon());
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,10 +89,30 @@ void GameWindow::moved()
     m_flow.showPhase(m_flow.game().phase);
 }
 
+void GameWindow::act(const Click& click)
+{
+    Session session{m_flow.game(), m_flow.random(), m_flow.messages(), m_flow.programEnd()};
+    switch (zf::click(session, m_window, click)) {
+    case Outcome::Unchanged: break;
+    case Outcome::Redraw: redraw(); break;
+    case Outcome::Moved: moved(); break;
+    }
+}
+
+void GameWindow::actOnClicks(std::span<const Control> controls)
+{
+    for (const Control& control : controls) {
+        if (takesClicks(control.style)) {
+            connect(widgetOf(this, control), &ClickLabel::clicked, this,
+                    [this, name = control.name] { act({name}); });
+        }
+    }
+}
+
 void GameWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, backgroundPicture(m_picture, devicePixelRatioF()));
+    painter.drawPixmap(0, 0, backgroundPicture(pictureOf(m_window), devicePixelRatioF()));
 }
 
 void GameWindow::showEvent(QShowEvent* event)

@@ -2,8 +2,11 @@
 
 #include "artwork.h"
 #include "game_state.h"
+#include "window_view.h"
 
 #include <QWidget>
+
+#include <span>
 
 namespace zf {
 
@@ -15,7 +18,8 @@ class ScreenFlow;
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
-    GameWindow(ScreenFlow& flow, Picture picture, const char* name);
+    // The window of a phase, named, captioned and drawn as its description says.
+    GameWindow(ScreenFlow& flow, Phase window);
 
     // Brings every control up to date with the game state.
     virtual void redraw() = 0;
@@ -28,6 +32,11 @@ protected:
     // What a click handler calls once its move is made: shows the window of the phase the
     // game is now in, or redraws this one when the phase is unchanged.
     void moved();
+    // Hands a click on one of the window's controls to the rules and puts the outcome on
+    // screen.
+    void act(const Click& click);
+    // Makes each clickable label among the controls act on its click.
+    void actOnClicks(std::span<const Control> controls);
 
     void paintEvent(QPaintEvent* event) override;
     // On X, asks the window manager for a frame that cannot be resized, at every showing.
@@ -36,7 +45,7 @@ protected:
 
 private:
     ScreenFlow& m_flow;
-    Picture m_picture;
+    Phase m_window;
 };
 
 } // namespace zf

@@ -13,62 +13,26 @@ namespace zf {
 
 namespace {
 
-bool isButton(LabelStyle style)
-{
-    return style == LabelStyle::Button || style == LabelStyle::SmallButton;
-}
-
-bool takesClicks(LabelStyle style)
-{
-    return isButton(style) || style == LabelStyle::Slot || style == LabelStyle::Zone;
-}
-
-int ownPixelSize(LabelStyle style)
-{
-    switch (style) {
-    case LabelStyle::Button: return 16;
-    case LabelStyle::Heading: return 21;
-    case LabelStyle::Story: return 16;
-    case LabelStyle::SmallButton:
-    case LabelStyle::FieldName:
-    case LabelStyle::Value:
-    case LabelStyle::Slot:
-    case LabelStyle::Zone:
-    case LabelStyle::Widget: break;
-    }
-    return 13;
-}
-
-// Buttons centre their text; every other label sets it at its top.
-Qt::Alignment alignmentOf(const Control& control)
-{
-    Qt::Alignment horizontal = control.alignment & Qt::AlignHorizontal_Mask;
-    if (!horizontal)
-        horizontal = isButton(control.style) ? Qt::AlignHCenter : Qt::AlignLeft;
-    return horizontal | (isButton(control.style) ? Qt::AlignVCenter : Qt::AlignTop);
-}
-
 // The name, place, text colour, back colour and font of a label of the control's style.
 void applyStyle(QWidget& label, const Control& control)
 {
     label.setObjectName(QString::fromLatin1(control.name));
-    label.setGeometry(control.rect);
+    label.setGeometry(qrect(control.rect));
     label.setFocusPolicy(Qt::NoFocus);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText,
-                     control.style == LabelStyle::FieldName ? kYellow : kWhite);
+    palette.setColor(QPalette::WindowText, qcolour(textColourOf(control.style)));
     if (isButton(control.style)) {
         // The sunken three-dimensional edge: dark above and to the left, light below and to
         // the right.
-        palette.setColor(QPalette::Window, kButtonBack);
-        palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
-        palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-        palette.setColor(QPalette::Midlight, QColor(0xD4, 0xD0, 0xC8));
-        palette.setColor(QPalette::Light, kWhite);
+        palette.setColor(QPalette::Window, qcolour(*backColourOf(control.style)));
+        palette.setColor(QPalette::Shadow, qcolour(kSunkenEdge.shadow));
+        palette.setColor(QPalette::Dark, qcolour(kSunkenEdge.dark));
+        palette.setColor(QPalette::Midlight, qcolour(kSunkenEdge.midlight));
+        palette.setColor(QPalette::Light, qcolour(kSunkenEdge.light));
     }
     label.setPalette(palette);
     label.setAutoFillBackground(isButton(control.style));
-    label.setFont(arial(control.pixelSize > 0 ? control.pixelSize : ownPixelSize(control.style)));
+    label.setFont(arial(fontOf(control)));
 }
 
 QLabel* addLabel(QWidget* window, const Control& control)
@@ -77,18 +41,18 @@ QLabel* addLabel(QWidget* window, const Control& control)
     applyStyle(*label, control);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignmentOf(control));
+    label->setAlignment(qalignment(control));
     return label;
 }
 
 // The width of the sunken edge, as a QFrame draws it.
-constexpr int kEdge = 2;
+constexpr int kEdge = kSunkenEdge.width;
 
 } // namespace
 
 ClickLabel::ClickLabel(QWidget* parent, const Control& control)
     : QAbstractButton(parent)
-    , m_alignment(alignmentOf(control))
+    , m_alignment(qalignment(control))
     , m_sunken(isButton(control.style))
 {
     // Drawn as a label, from the label's colours rather than a button's.
@@ -96,6 +60,9 @@ ClickLabel::ClickLabel(QWidget* parent, const Control& control)
     setForegroundRole(QPalette::WindowText);
     applyStyle(*this, control);
     setText(qtext(control.text));
+    // A control without a text of its own (a venue zone) is known to a reader by its name.
+    if (!control.readerName.empty())
+        setAccessibleName(qtext(control.readerName));
     if (m_sunken)
         setContentsMargins(kEdge, kEdge, kEdge, kEdge);
 }
@@ -135,6 +102,33 @@ void ClickLabel::timerEvent(QTimerEvent* event)
     QAbstractButton::timerEvent(event);
 }
 
+QRect qrect(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+Qt::Alignment qalignment(const Control& control)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    switch (alignmentOf(control)) {
+    case Align::Centre: horizontal = Qt::AlignHCenter; break;
+    case Align::Right: horizontal = Qt::AlignRight; break;
+    case Align::Auto:
+    case Align::Left: break;
+    }
+    return horizontal | (isButton(control.style) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+QColor qcolour(const Rgb& colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+QFont arial(const Font& font)
+{
+    return arial(font.pixelSize, font.bold);
+}
+
 QFont arial(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -146,7 +140,7 @@ QFont arial(int pixelSize, bool bold)
 void addControls(QWidget* window, std::span<const Control> controls)
 {
     for (const Control& control : controls) {
-        if (control.style == LabelStyle::Widget)
+        if (!isLabel(control.style))
             continue;
         if (takesClicks(control.style))
             new ClickLabel(window, control);
@@ -158,7 +152,7 @@ void addControls(QWidget* window, std::span<const Control> controls)
 void place(QWidget& widget, const Control& control)
 {
     widget.setObjectName(QString::fromLatin1(control.name));
-    widget.setGeometry(control.rect);
+    widget.setGeometry(qrect(control.rect));
 }
 
 void fillUnderFrame(QWidget& control)

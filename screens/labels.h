@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QRect>
@@ -11,31 +13,6 @@
 class QFont;
 
 namespace zf {
-
-// The label styles shared by the five windows.
-enum class LabelStyle {
-    Button,      // #000040, white, sunken edge, 12 pt bold, centred; takes clicks
-    SmallButton, // as Button in 9.75 pt
-    Heading,     // transparent, white, 15.75 pt bold
-    FieldName,   // transparent, yellow, 9.75 pt bold
-    Value,       // transparent, white, 9.75 pt bold
-    Story,       // transparent, white, bold, left-aligned; size given by the window
-    Slot,        // as Value, and takes clicks (the card's slots)
-    Zone,        // as Value without a text: an invisible click zone (the venue rows)
-    Widget,      // no label: a grid, list, drop-down or text box the window makes itself
-};
-
-// One control of a window: its object name, its place in the client area, its style and its
-// fixed text. Alignment 0 takes centred for buttons and left otherwise; pixelSize 0 takes the
-// style's own size.
-struct Control {
-    const char* name;
-    QRect rect;
-    LabelStyle style;
-    std::string_view text = {};
-    Qt::Alignment alignment = {};
-    int pixelSize = 0;
-};
 
 // A label that reports a single click with the left mouse button: pressed and released over
 // it. It paints itself as a label of its style: no focus, no pressed or hover look. To a
@@ -60,28 +37,28 @@ private:
     bool m_pressed = false;
 };
 
-inline constexpr int kClientWidth = 792;
-inline constexpr int kClientHeight = 573;
-
-// Arial at a pixel size, the sizes being those of the points at 96 dots per inch
-// (15.75 pt = 21 px, 12 pt = 16 px, 11.25 pt = 15 px, 9.75 pt = 13 px, 9 pt = 12 px).
+// The one place where the windows' plain descriptions become Qt's values.
+QRect qrect(const Rect& rect);
+// The alignment a label of the control draws its text with: its horizontal one, and centred
+// vertically for a button, at the top for every other label.
+Qt::Alignment qalignment(const Control& control);
+QColor qcolour(const Rgb& colour);
+// Arial at a pixel size.
 QFont arial(int pixelSize, bool bold = true);
-
-inline const QColor kButtonBack{0x00, 0x00, 0x40};
-inline const QColor kNavy{0x00, 0x00, 0x80};
-inline const QColor kWhite{0xFF, 0xFF, 0xFF};
-inline const QColor kYellow{0xFF, 0xFF, 0x00};
+QFont arial(const Font& font);
 
 // Makes each label of the table on the window, in the order given (a later one lies on top):
-// a ClickLabel for the clickable styles, a QLabel for the others; Widget rows are skipped.
+// a ClickLabel for the clickable styles, a QLabel for the others; the rows of the window's
+// own widgets (grid, picker, report box, drop-down) are skipped.
 void addControls(QWidget* window, std::span<const Control> controls);
-// The label the table's row made; the window's own widget for a Widget row.
+// The label the table's row made; the window's own widget for a grid, picker, report box or
+// drop-down.
 template <typename T = ClickLabel>
 T* widgetOf(const QWidget* window, const Control& control)
 {
     return window->findChild<T*>(QString::fromLatin1(control.name), Qt::FindDirectChildrenOnly);
 }
-// Names and places a widget of a Widget row.
+// Names and places one of the window's own widgets.
 void place(QWidget& widget, const Control& control);
 
 // For an opaque control (grid, list, text box, drop-down): the style draws its frame with lines

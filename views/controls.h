@@ -75,15 +75,16 @@ inline constexpr Rgb kYellow{0xFF, 0xFF, 0x00};
 inline constexpr Rgb kBlack{0x00, 0x00, 0x00};
 inline constexpr Rgb kGrey{0x80, 0x80, 0x80};
 
-// The two-pixel sunken edge of the button styles, as a Windows panel draws it: the outer line
-// shadow above and left, light below and right; the inner line dark above and left, midlight
-// below and right.
+// The two-pixel sunken edge of the button styles, as a Windows panel draws it: an outer ring
+// of dark above and left and light below and right, and inside it a ring of shadow above and
+// left and midlight below and right. In each ring the lower and right lines run the whole
+// length, so they own the corners at the bottom left and the top right.
 struct SunkenEdge {
     int width = 2;
-    Rgb shadow{0x40, 0x40, 0x40};
     Rgb dark{0x80, 0x80, 0x80};
-    Rgb midlight{0xD4, 0xD0, 0xC8};
     Rgb light = kWhite;
+    Rgb shadow{0x40, 0x40, 0x40};
+    Rgb midlight{0xD4, 0xD0, 0xC8};
 };
 inline constexpr SunkenEdge kSunkenEdge{};
 

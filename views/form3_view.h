@@ -24,18 +24,18 @@ struct Form3View {
     static const std::vector<Control>& controls();
 
     // The grid: one fixed header row of these titles over columns of these widths, no row
-    // header, a vertical scroll bar always, none across; cells in Arial 12 px regular, black
-    // on the row's colour, each text on the left of its cell on the row's centre line; a row
-    // is as high as the font's line plus kRowPadding. Header cells: white on kButtonBack
-    // with a 1 px kHeaderBorder frame and 2 px before the text, the header's ground kGrey;
-    // the grid's ground right of the last column kGrey.
+    // header, a vertical scroll bar always, none across; cells and header in fontOf(grid)
+    // (Arial 12 px regular), black on the row's colour, each text on the left of its cell on
+    // the row's centre line; a row is as high as the font's line plus kRowPadding (14 + 4 =
+    // 18 px with Liberation Sans). Header cells: white on kButtonBack with a 1 px
+    // kHeaderBorder frame and 2 px before the text, the header's ground kGrey; the grid's
+    // ground right of the last column kGrey.
     static constexpr int kColumns = 5;
     static constexpr std::array<std::string_view, kColumns> kColumnTitles = {
         "Name", "Draw", "Ability", "Fee ($)", ""};
     static constexpr std::array<int, kColumns> kColumnWidths = {185, 57, 57, 57, 97};
     static constexpr int kActionColumn = 4;
     static constexpr int kRowPadding = 4;
-    static constexpr Font kGridFont{12, false};
     static constexpr Rgb kHeaderBorder{0x40, 0x40, 0x60};
     static constexpr Rgb kHiredBack = kYellow;
     static constexpr Rgb kFreeBack = kWhite;

@@ -57,7 +57,7 @@ Form4View::Shown Form4View::shown(const GameState& game)
         const auto m = static_cast<std::size_t>(n - 1);
         const WinnerMark mark = card.mark(n);
         for (Side side : kSides) {
-            shown.slots[m][index(side)] = card.slot(n, side);
+            shown.slotTexts[m][index(side)] = card.slot(n, side);
             shown.lit[m][index(side)] =
                 mark == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
         }

@@ -59,8 +59,10 @@ struct Form4View {
     static const std::vector<Control>& controls();
 
     struct Shown {
-        std::array<std::array<std::string, 2>, kMatchCount> slots; // [n - 1][side a, b]
-        std::array<std::array<bool, 2>, kMatchCount> lit{};        // the arrow of the mark
+        // [n - 1][side a, b]: the slot's text; whether the arrow of that side is lit. (Not
+        // "slots": a macro of Qt's.)
+        std::array<std::array<std::string, 2>, kMatchCount> slotTexts;
+        std::array<std::array<bool, 2>, kMatchCount> lit{};
         std::vector<std::string> entries; // the picker's, "name (Draw d Ability a)"
         // Whether the picker is up, over every other control; each time it opens it shows
         // its first entry at the top and nothing selected.

@@ -33,17 +33,6 @@ using zf::Picture;
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kYellow = 0xFFFF00;
 
-const char* pictureName(Picture picture)
-{
-    switch (picture) {
-    case Picture::Title: return "title";
-    case Picture::Tree: return "tree";
-    case Picture::Snow: return "snow";
-    case Picture::Santa: return "santa";
-    }
-    return "";
-}
-
 // WCAG relative luminance of an sRGB colour.
 double luminance(QRgb rgb)
 {
@@ -68,7 +57,8 @@ QImage drawSource(Picture picture, qreal ratio)
                  QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    QSvgRenderer svg(QStringLiteral(ZF_ASSETS_DIR "/%1.svg").arg(QLatin1String(pictureName(picture))));
+    QSvgRenderer svg(QStringLiteral(ZF_ASSETS_DIR "/%1.svg")
+                         .arg(QString::fromUtf8(std::string(pictureName(picture)).c_str())));
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     return image;
 }

@@ -142,7 +142,11 @@ TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
             const auto found = window.findChildren<QWidget*>(QString::fromLatin1(c.name),
                                                              Qt::FindDirectChildrenOnly);
             ASSERT_EQ(found.size(), 1);
-            EXPECT_EQ(found[0]->geometry(), c.rect);
+            EXPECT_EQ(found[0]->geometry(), qrect(c.rect));
+            if (isLabel(c.style)) {
+                EXPECT_EQ(found[0]->font().pixelSize(), fontOf(c).pixelSize);
+                EXPECT_EQ(found[0]->font().bold(), fontOf(c).bold);
+            }
             if (!c.text.empty()) {
                 EXPECT_EQ(found[0]->property("text").toString(), qtext(c.text));
             }

@@ -1,0 +1,203 @@
+// Every kind of click through the one dispatch, from a game brought to the window's state by
+// the rules: what it returns, where the game is then, and which messages it showed.
+
+#include "fakes.h"
+#include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "game.h"
+#include "window_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zf {
+namespace {
+
+using test::FakeMessageBox;
+using test::FakeProgramEnd;
+using test::SeededRandom;
+
+constexpr std::uint64_t kSeed = 20261225;
+
+enum class Stage { Title, Venues, Hiring, FourteenHired, Card, FullCard, Results };
+
+// A game brought to the stage by the rules' own moves; the fourteen are the cheapest, hired
+// from the table sorted by fee, at The Zarnow Arena.
+GameState gameAt(Stage stage, SeededRandom& random)
+{
+    GameState game;
+    FakeMessageBox messages;
+    if (stage == Stage::Title)
+        return game;
+    bringItOn(game, random);
+    if (stage == Stage::Venues)
+        return game;
+    chooseVenue(game, 4);
+    if (stage == Stage::Hiring)
+        return game;
+    sortRows(game, SortKey::Fee);
+    for (int row = 0; row < kShowSize; ++row)
+        toggleHire(game, row, messages);
+    if (stage == Stage::FourteenHired)
+        return game;
+    confirmHires(game, messages);
+    if (stage == Stage::Card)
+        return game;
+    for (int n = 1; n <= kMatchCount; ++n) {
+        for (Side side : {Side::A, Side::B}) {
+            openSlot(game, {n, side});
+            pickPerformer(game, 0);
+        }
+    }
+    if (stage == Stage::FullCard)
+        return game;
+    confirmShow(game, random, messages);
+    return game;
+}
+
+struct ClickCase {
+    const char* name;
+    Stage stage;
+    Phase window;
+    Click click;
+    std::vector<Answer> answers; // to the Yes/No boxes the click opens
+    Outcome outcome;
+    Phase phaseAfter;
+    std::vector<std::string_view> messages; // shown, in order
+    bool endsProgram = false;
+    // What the move changed; a click that returns Unchanged must change nothing at all.
+    bool (*changed)(const GameState& game) = nullptr;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ClickTest : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickTest, aClickCallsItsRuleAndSaysWhatToRedraw)
+{
+    const ClickCase& c = GetParam();
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    SeededRandom random(kSeed);
+    GameState game = gameAt(c.stage, random);
+    const GameState before = game;
+    FakeMessageBox messages;
+    for (Answer a : c.answers)
+        messages.answer(a);
+    FakeProgramEnd end;
+    Session session{game, random, messages, end};
+
+    EXPECT_EQ(click(session, c.window, c.click), c.outcome);
+    EXPECT_EQ(game.phase, c.phaseAfter);
+    std::vector<std::string_view> shown;
+    for (const test::ShownMessage& m : messages.shown)
+        shown.push_back(m.text);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(end.calls, c.endsProgram ? 1 : 0);
+    if (c.outcome == Outcome::Unchanged) {
+        EXPECT_TRUE(game == before) << "the click changed the game";
+    }
+    if (c.changed) {
+        EXPECT_TRUE(c.changed(game)) << "the click did not make its change";
+    }
+}
+
+Click at(const Control& control, int index = 0)
+{
+    return {control.name, index};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ClickTest,
+    testing::Values(
+        ClickCase{"bringItOnRollsTheRoster", Stage::Title, Phase::Title, {"Label2"}, {},
+                  Outcome::Moved, Phase::VenueChoice, {}, false,
+                  [](const GameState& g) { return g.roster.wages.size() == kRosterSize; }},
+        ClickCase{"notUpToItSaysGoodbyeAndEnds", Stage::Title, Phase::Title, {"Label3"}, {},
+                  Outcome::Unchanged, Phase::Title, {kMerryChristmas}, true},
+        ClickCase{"theIntroTakesNoClick", Stage::Title, Phase::Title, {"Label1"}, {},
+                  Outcome::Unchanged, Phase::Title, {}},
+        ClickCase{"aZoneChoosesItsVenue", Stage::Venues, Phase::VenueChoice,
+                  at(Form2View::zone(5)), {}, Outcome::Moved, Phase::Hiring, {}, false,
+                  [](const GameState& g) { return g.venue == kVenues[4]; }},
+        ClickCase{"theBudgetCaptionTakesNoClick", Stage::Venues, Phase::VenueChoice,
+                  at(Form2View::budget), {}, Outcome::Unchanged, Phase::VenueChoice, {}},
+        ClickCase{"aGridRowHires", Stage::Hiring, Phase::Hiring, at(Form3View::grid, 3), {},
+                  Outcome::Redraw, Phase::Hiring, {}, false,
+                  [](const GameState& g) {
+                      return g.ledger.rows[3].hired && g.ledger.numbooked == 1;
+                  }},
+        ClickCase{"aFifteenthHireIsRefusedWithItsMessage", Stage::FourteenHired, Phase::Hiring,
+                  at(Form3View::grid, 20), {}, Outcome::Redraw, Phase::Hiring,
+                  {kAlreadyChosen14}, false,
+                  [](const GameState& g) { return !g.ledger.rows[20].hired; }},
+        ClickCase{"goSortsByTheChosenEntry", Stage::Hiring, Phase::Hiring, at(Form3View::go, 1),
+                  {}, Outcome::Redraw, Phase::Hiring, {}, false,
+                  [](const GameState& g) {
+                      return std::is_sorted(g.ledger.rows.begin(), g.ledger.rows.end(),
+                                            [](const HireRow& a, const HireRow& b) {
+                                                return a.drawval < b.drawval;
+                                            });
+                  }},
+        ClickCase{"goWithoutAnEntryChangesNothing", Stage::Hiring, Phase::Hiring,
+                  at(Form3View::go, 4), {}, Outcome::Unchanged, Phase::Hiring, {}},
+        ClickCase{"okWithTooFewIsRefused", Stage::Hiring, Phase::Hiring, at(Form3View::ok), {},
+                  Outcome::Unchanged, Phase::Hiring, {kNeed14}},
+        ClickCase{"okWithFourteenMovesToTheCard", Stage::FourteenHired, Phase::Hiring,
+                  at(Form3View::ok), {}, Outcome::Moved, Phase::Card, {}, false,
+                  [](const GameState& g) { return g.card.List1.size() == kShowSize; }},
+        ClickCase{"backGoesToTheVenues", Stage::FourteenHired, Phase::Hiring,
+                  at(Form3View::back), {}, Outcome::Moved, Phase::VenueChoice, {}},
+        ClickCase{"aSlotOpensThePicker", Stage::Card, Phase::Card,
+                  at(Form4View::slot(4, Side::B)), {}, Outcome::Redraw, Phase::Card, {}, false,
+                  [](const GameState& g) {
+                      return g.card.pickerOpen && g.card.bookwhich == SlotRef{4, Side::B};
+                  }},
+        ClickCase{"aPickerEntryWhileClosedChangesNothing", Stage::Card, Phase::Card,
+                  at(Form4View::picker, 0), {}, Outcome::Unchanged, Phase::Card, {}},
+        ClickCase{"anArrowMarksItsSide", Stage::Card, Phase::Card,
+                  at(Form4View::arrow(6, Side::A)), {}, Outcome::Redraw, Phase::Card, {}, false,
+                  [](const GameState& g) { return g.card.mark(6) == WinnerMark::SideA; }},
+        ClickCase{"clearEmptiesItsMatch", Stage::FullCard, Phase::Card, at(Form4View::clear(2)),
+                  {}, Outcome::Redraw, Phase::Card, {}, false,
+                  [](const GameState& g) {
+                      return g.card.slot(2, Side::A) == kEmptySlot
+                          && g.card.slot(2, Side::B) == kEmptySlot && g.card.List1.size() == 2;
+                  }},
+        ClickCase{"confirmOnAnUnfinishedCardIsRefused", Stage::Card, Phase::Card,
+                  at(Form4View::confirm), {}, Outcome::Unchanged, Phase::Card,
+                  {kCardNotFinished}},
+        ClickCase{"confirmOnAFullCardRunsTheShow", Stage::FullCard, Phase::Card,
+                  at(Form4View::confirm), {}, Outcome::Moved, Phase::Results, {}, false,
+                  [](const GameState& g) {
+                      return !g.report.text.empty() && !g.verdictText.empty();
+                  }},
+        ClickCase{"backAnsweredNoStaysOnTheCard", Stage::FullCard, Phase::Card,
+                  at(Form4View::back), {Answer::No}, Outcome::Unchanged, Phase::Card,
+                  {kBackToHiringQuestion}},
+        ClickCase{"backAnsweredYesGoesToTheHiring", Stage::FullCard, Phase::Card,
+                  at(Form4View::back), {Answer::Yes}, Outcome::Moved, Phase::Hiring,
+                  {kBackToHiringQuestion}, false,
+                  [](const GameState& g) { return g.ledger.numbooked == kShowSize; }},
+        ClickCase{"tryAgainGoesToTheTitle", Stage::Results, Phase::Results, {"Label2"}, {},
+                  Outcome::Moved, Phase::Title, {}},
+        ClickCase{"quitterSaysGoodbyeAndEnds", Stage::Results, Phase::Results, {"Label3"}, {},
+                  Outcome::Unchanged, Phase::Results, {kMerryChristmas}, true},
+        // A click on a window that is not the game's phase (one still on its way to a hidden
+        // window) is refused by the rules.
+        ClickCase{"aTitleClickDuringTheHiringChangesNothing", Stage::Hiring, Phase::Title,
+                  {"Label2"}, {}, Outcome::Unchanged, Phase::Hiring, {}},
+        ClickCase{"aNameTheWindowHasNotChangesNothing", Stage::Card, Phase::Card, {"grid", 0},
+                  {}, Outcome::Unchanged, Phase::Card, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zf
