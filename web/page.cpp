@@ -229,7 +229,7 @@ val cardShown(const GameState& game)
         for (Side side : {Side::A, Side::B}) {
             const std::size_t m = static_cast<std::size_t>(n - 1);
             const std::size_t s = Form4View::index(side);
-            texts.set(Form4View::slot(n, side).name, text(shown.slots[m][s]));
+            texts.set(Form4View::slot(n, side).name, text(shown.slotTexts[m][s]));
             backs.set(Form4View::arrow(n, side).name,
                       colour(Form4View::arrowBack(shown.lit[m][s])));
         }
