@@ -1,7 +1,8 @@
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
 //   title     navigation start to the frame after the title window was built with its fonts
-//   click     a click's event time to the frame that shows the next window, per move
+//   click     a click's event time to the frame that shows the next window, per move, and
+//             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
 // Usage: node bench/web_bench.mjs [page.html] [runs]
 import {readFileSync} from 'node:fs';
@@ -22,7 +23,14 @@ function watch() {
     channel.port1.onmessage = () => done(performance.now());
     channel.port2.postMessage(0);
   });
-  window.zfTimes = {clicks: []};
+  window.zfTimes = {clicks: [], events: []};
+  // The browser's own measure of a click: from the event to the next frame painted after its
+  // handlers ran (Event Timing, in steps of 8 ms; shorter than 16 ms is not reported).
+  new PerformanceObserver(list => {
+    for (const e of list.getEntries()) {
+      if (e.name === 'click') zfTimes.events.push({at: e.startTime, ms: e.duration});
+    }
+  }).observe({type: 'event', durationThreshold: 16, buffered: true});
   let clickedAt = 0;
   addEventListener('click', e => { clickedAt = e.timeStamp; }, true);
   new MutationObserver(records => {
@@ -33,7 +41,7 @@ function watch() {
           document.fonts.ready.then(() => afterNextFrame(t => { zfTimes.title = t; }));
         } else if (clickedAt) {
           const from = clickedAt;
-          afterNextFrame(t => zfTimes.clicks.push({window: node.id, ms: t - from}));
+          afterNextFrame(t => zfTimes.clicks.push({window: node.id, at: from, ms: t - from}));
         }
       }
     }
@@ -80,9 +88,13 @@ for (let run = 0; run < runs; ++run) {
   const times = await page.evaluate(() => zfTimes);
   titles.push(times.title);
   // Only the moves to another window: the picker's clicks add no window.
-  times.clicks.forEach(({window, ms}) => {
-    if (!clicks.has(window)) clicks.set(window, {first: [], all: []});
+  await new Promise(r => setTimeout(r, 100));
+  const events = await page.evaluate(() => zfTimes.events);
+  times.clicks.forEach(({window, at, ms}) => {
+    if (!clicks.has(window)) clicks.set(window, {all: [], event: []});
     clicks.get(window).all.push(ms);
+    const e = events.find(e => Math.abs(e.at - at) < 1);
+    clicks.get(window).event.push(e ? e.ms : 0);
   });
   await page.close();
 }
@@ -96,7 +108,10 @@ console.log(`  file                 ${(bytes.length / 1024).toFixed(0)} KiB (${b
             '(bounds 600 and 300)');
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +
             ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}; bound 150 ms)`);
-for (const [window, {all}] of clicks) {
+for (const [window, {all, event}] of clicks) {
+  const over = event.filter(ms => ms >= 16);
   console.log(`  click to ${window} painted ${fmt(median(all))} (${fmt(Math.min(...all))} to ` +
-              `${fmt(Math.max(...all))}; bound 16 ms)`);
+              `${fmt(Math.max(...all))}; bound 16 ms); Event Timing: ` +
+              (over.length ? `${over.length} of ${event.length} at 16 ms or more, median ` +
+                             `${fmt(median(event))}` : `all ${event.length} under 16 ms`));
 }

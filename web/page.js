@@ -63,6 +63,27 @@ var Module = (function () {
       });
       showPhase(M.phase());
       fit();
+      // The title needs only the bold face; the regular one (the hiring grid's) is decoded
+      // once the title is on screen, so that the first click to the grid need not wait.
+      // The pictures of the other windows are read the same way: one pixel of each is drawn
+      // in a corner, under the window.
+      // The other windows are made then too, and kept aside until their first showing.
+      requestAnimationFrame(() => setTimeout(() => {
+        document.fonts.load('12px "Liberation Sans"').then(() => {
+          for (const phase of [1, 2, 3, 4]) {
+            if (windows.has(phase) || current !== 0) continue;
+            const w = makeWindow(phase);
+            hide(w);
+            windows.set(phase, w);
+          }
+        });
+        const warm = document.createElement('div');
+        warm.id = 'warm';
+        warm.setAttribute('aria-hidden', 'true');
+        warm.style.backgroundImage = ['tree', 'snow', 'santa']
+            .map(name => `var(--picture-${name})`).join(', ');
+        document.body.appendChild(warm);
+      }));
     },
   };
 
@@ -82,20 +103,21 @@ var Module = (function () {
     if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Liberation Sans"';
   }
 
-  // The sunken edge as background lines: in each ring the lower and right lines run the
-  // whole length and so own the corners at the bottom left and the top right.
-  function edgeBackground(edge) {
-    const line = c => `linear-gradient(${c}, ${c})`;
-    return [
-      [line(edge.light), 'left 0 bottom 0 / 100% 1px'],
-      [line(edge.light), 'right 0 top 0 / 1px 100%'],
-      [line(edge.dark), 'left 0 top 0 / calc(100% - 1px) 1px'],
-      [line(edge.dark), 'left 0 top 0 / 1px calc(100% - 1px)'],
-      [line(edge.midlight), 'left 1px bottom 1px / calc(100% - 2px) 1px'],
-      [line(edge.midlight), 'right 1px top 1px / 1px calc(100% - 2px)'],
-      [line(edge.shadow), 'left 1px top 1px / calc(100% - 3px) 1px'],
-      [line(edge.shadow), 'left 1px top 1px / 1px calc(100% - 3px)'],
-    ].map(([image, where]) => image + ' ' + where + ' no-repeat').join(', ');
+  // The sunken edge as a border image, made once: a 5 x 5 picture whose 2-pixel rim is the
+  // two rings. In each ring the lower and right lines run the whole length and so own the
+  // corners at the bottom left and the top right.
+  let edgeImage = null;
+  function sunkenEdge() {
+    if (edgeImage) return edgeImage;
+    const e = M.sunkenEdge();
+    const line = (x, y, w, h, c) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${c}"/>`;
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5" shape-rendering="crispEdges">' +
+        line(0, 0, 4, 1, e.dark) + line(0, 0, 1, 4, e.dark) +
+        line(0, 4, 5, 1, e.light) + line(4, 0, 1, 5, e.light) +
+        line(1, 1, 2, 1, e.shadow) + line(1, 1, 1, 2, e.shadow) +
+        line(1, 3, 3, 1, e.midlight) + line(3, 1, 1, 3, e.midlight) + '</svg>';
+    edgeImage = {width: e.width, url: `url("data:image/svg+xml,${encodeURIComponent(svg)}")`};
+    return edgeImage;
   }
 
   // Acts on a single left click, pressed and released over the same element; the second and
@@ -119,7 +141,12 @@ var Module = (function () {
     el.style.textAlign = c.align;
     el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
     if (c.back) el.style.backgroundColor = c.back;
-    if (c.button) el.style.background = edgeBackground(M.sunkenEdge()) + ', ' + c.back;
+    if (c.button) {
+      const edge = sunkenEdge();
+      el.style.borderStyle = 'solid';
+      el.style.borderWidth = px(edge.width);
+      el.style.borderImage = `${edge.url} ${edge.width} stretch`;
+    }
     const span = document.createElement('span');
     span.textContent = c.text;
     el.appendChild(span);
@@ -131,6 +158,8 @@ var Module = (function () {
     return el;
   }
 
+  // The grid: a header row over a scrolled body of rows. Rows off screen are neither laid out
+  // nor painted until scrolled to (content-visibility), which keeps the first showing short.
   function makeGrid(c, w) {
     const looks = w.view.looks;
     const el = document.createElement('div');
@@ -139,29 +168,30 @@ var Module = (function () {
     el.setAttribute('role', 'table');
     el.setAttribute('aria-label', 'Roster');
     font(el, c);
+    const columns = looks.columnWidths.map(px).join(' ');
+    el.style.setProperty('--columns', columns);
     const head = document.createElement('div');
     head.className = 'gridHead';
     head.setAttribute('role', 'row');
-    looks.columnTitles.forEach((title, i) => {
+    head.style.color = looks.headerText;
+    head.style.setProperty('--header-back', looks.headerBack);
+    head.style.setProperty('--header-border', looks.headerBorder);
+    for (const title of looks.columnTitles) {
       const cell = document.createElement('div');
       cell.setAttribute('role', 'columnheader');
       cell.textContent = title;
-      cell.style.width = px(looks.columnWidths[i]);
-      cell.style.background = looks.headerBack;
-      cell.style.color = looks.headerText;
-      cell.style.borderColor = looks.headerBorder;
       head.appendChild(cell);
-    });
+    }
     const body = document.createElement('div');
     body.className = 'gridBody';
     body.setAttribute('role', 'rowgroup');
+    body.style.color = looks.cellText;
     el.append(head, body);
     w.gridBody = body;
     return el;
   }
 
   function fillGrid(w, rows) {
-    const looks = w.view.looks;
     const body = w.gridBody;
     while (body.children.length > rows.length) body.lastChild.remove();
     rows.forEach((row, i) => {
@@ -170,20 +200,18 @@ var Module = (function () {
         r = document.createElement('div');
         r.className = 'gridRow';
         r.setAttribute('role', 'row');
-        r.style.height = px(w.rowHeight);
-        for (let k = 0; k < looks.columnWidths.length; ++k) {
+        for (let k = 0; k < row.cells.length; ++k) {
           const cell = document.createElement('div');
           cell.setAttribute('role', 'cell');
-          cell.style.width = px(looks.columnWidths[k]);
-          cell.style.color = looks.cellText;
           r.appendChild(cell);
         }
         onClick(r, () => act('grid', Array.prototype.indexOf.call(body.children, r), r));
         body.appendChild(r);
       }
+      r.style.background = row.back;
       row.cells.forEach((text, k) => {
-        r.children[k].textContent = text;
-        r.children[k].style.background = row.back;
+        const cell = r.children[k];
+        if (cell.textContent !== text) cell.textContent = text;
       });
     });
   }
@@ -263,7 +291,10 @@ var Module = (function () {
       w.ordinals[c.id] = c.ordinal;
       client.appendChild(el);
     }
-    if (w.gridBody) w.rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+    if (w.gridBody) {
+      const rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+      client.style.setProperty('--row-height', px(rowHeight));
+    }
     return w;
   }
 
@@ -283,21 +314,15 @@ var Module = (function () {
       w.elements[id].firstChild.textContent = text;
     }
     for (const [id, back] of Object.entries(shown.backs || {})) {
-      w.elements[id].style.background = edgeBackground(M.sunkenEdge()) + ', ' + back;
+      w.elements[id].style.backgroundColor = back;
     }
     if (shown.rows) fillGrid(w, shown.rows);
     if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
     if (shown.report !== undefined) w.elements.Text1.value = shown.report;
     if (reset) {
       if (reset.sortKeyToFirst) w.elements.Combo1.selectedIndex = 0;
-      if (reset.gridToTop) {
-        w.gridBody.scrollTop = 0;
-        setCurrentCell(w, null);
-      }
-      if (reset.reportToTop) {
-        w.elements.Text1.scrollTop = 0;
-        w.elements.Text1.setSelectionRange(0, 0);
-      }
+      if (reset.gridToTop) setCurrentCell(w, null);
+      if (reset.reportToTop) w.elements.Text1.setSelectionRange(0, 0);
     }
   }
 
@@ -316,8 +341,16 @@ var Module = (function () {
     w.scrolled = scrollers(w).map(el => el.scrollTop);
     w.client.remove();
   }
-  function restoreScrolling(w) {
-    if (w.scrolled) scrollers(w).forEach((el, i) => { el.scrollTop = w.scrolled[i]; });
+  // Scrolls back to where the window was left, or to the top where the reset says so. Only
+  // what is not at the top needs it: a window put back starts at the top.
+  function restoreScrolling(w, reset) {
+    const toTop = new Set();
+    if (reset.gridToTop) toTop.add(w.gridBody);
+    if (reset.reportToTop) toTop.add(w.elements.Text1);
+    scrollers(w).forEach((el, i) => {
+      const top = toTop.has(el) || !w.scrolled ? 0 : w.scrolled[i];
+      if (top) el.scrollTop = top;
+    });
   }
 
   function showPhase(phase) {
@@ -327,11 +360,12 @@ var Module = (function () {
       w = makeWindow(phase);
       windows.set(phase, w);
     }
+    const reset = M.resetOnShow(phase, from < 0 ? phase : from);
     if (!w.client.isConnected) {
       document.getElementById('clients').appendChild(w.client);
-      restoreScrolling(w);
+      restoreScrolling(w, reset);
     }
-    draw(w, M.resetOnShow(phase, from < 0 ? phase : from));
+    draw(w, reset);
     document.title = w.view.caption;
     document.getElementById('caption').textContent = w.view.caption;
     if (from >= 0 && from !== phase) hide(windows.get(from));

@@ -121,14 +121,19 @@ export async function text(page, id) {
 export async function gridRows(page) {
   return page.$$eval('#grid .gridRow', rows => rows.map(r => ({
     cells: [...r.children].map(c => c.textContent),
-    back: getComputedStyle(r.children[0]).backgroundColor,
+    back: getComputedStyle(r).backgroundColor,
   })));
 }
 
-// Scrolls the grid so that row i is in view and clicks it in its name cell.
+// Scrolls the grid so that row i (0 = the first) is in view and gives its name cell.
+export async function showRow(page, i) {
+  await page.$$eval('#grid .gridRow', (rows, i) => rows[i].scrollIntoView({block: 'nearest'}), i);
+  return `#grid .gridRow:nth-child(${i + 1}) > div:first-child`;
+}
+
+// Clicks row i in its name cell.
 export async function clickRow(page, i, {count = 1} = {}) {
-  await page.$eval('#grid .gridBody', (body, i) => body.children[i].scrollIntoView({block: 'nearest'}), i);
-  await click(page, `#grid .gridRow:nth-child(${i + 1}) > div:first-child`, {count});
+  await click(page, await showRow(page, i), {count});
 }
 
 export async function chooseSort(page, entry) {

@@ -31,8 +31,7 @@ async function playWholeGame(page, venueRow, clock) {
   await b.chooseSort(page, 'Fee');
   await r.click('Label9', 3);
   for (let i = 0; i < 14; ++i) {
-    await page.$eval('#grid .gridBody', (body, i) => body.children[i].scrollIntoView({block: 'nearest'}), i);
-    await r.click('grid', i, `#grid .gridRow:nth-child(${i + 1}) > div:first-child`);
+    await r.click('grid', i, await b.showRow(page, i));
   }
   await r.click('Label2', 0);
   assert.equal(await b.shownWindow(page), 'Form4');
