@@ -33,8 +33,16 @@ base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon-16.svg data)
 string(REPLACE "@ICON16@" "${data}" page "${page}")
+# The pictures as text, escaped only where a data URL in a quoted CSS string needs it, about
+# a fifth smaller than base64.
 foreach(picture title tree snow santa)
-  base64_of(${ASSETS}/${picture}.svg data)
+  file(READ ${ASSETS}/${picture}.svg data)
+  string(REPLACE "%" "%25" data "${data}")
+  string(REPLACE "#" "%23" data "${data}")
+  string(REPLACE "\"" "%22" data "${data}")
+  string(REPLACE "\\" "%5C" data "${data}")
+  # Line ends are white space to XML like any other.
+  string(REGEX REPLACE "[\r\n][ \t]*" " " data "${data}")
   string(REPLACE "@PICTURE_${picture}@" "${data}" page "${page}")
 endforeach()
 file(WRITE ${OUTPUT} "${page}")
