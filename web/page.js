@@ -63,13 +63,13 @@ var Module = (function () {
       });
       showPhase(M.phase());
       fit();
-      // The title needs only the bold face; the regular one (the hiring grid's) is decoded
+      // The title needs only the bold face; the regular one (the hiring grid's) is added
       // once the title is on screen, so that the first click to the grid need not wait.
       // The pictures of the other windows are read the same way: one pixel of each is drawn
       // in a corner, under the window.
       // The other windows are made then too, and kept aside until their first showing.
       requestAnimationFrame(() => setTimeout(() => {
-        document.fonts.load('12px "Liberation Sans"').then(() => {
+        addFont('normal').then(() => {
           for (const phase of [1, 2, 3, 4]) {
             if (windows.has(phase) || current !== 0) continue;
             const w = makeWindow(phase);
@@ -86,6 +86,42 @@ var Module = (function () {
       }));
     },
   };
+
+  // The page's fonts come as base-85 text (web/text85.py): every 5 characters are 4 bytes,
+  // a last group of n + 1 characters n bytes.
+  function bytesOf85(text) {
+    const alphabet = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz' +
+                     '!#$%,()*+-;.=/?@^_:{|}~';
+    const value = new Uint8Array(128);
+    for (let i = 0; i < alphabet.length; ++i) value[alphabet.charCodeAt(i)] = i;
+    const tail = text.length % 5;
+    const bytes = new Uint8Array(Math.floor(text.length / 5) * 4 + (tail ? tail - 1 : 0));
+    const view = new DataView(bytes.buffer);
+    let at = 0;
+    for (let i = 0; i < text.length; i += 5) {
+      let word = 0;
+      for (let k = 0; k < 5; ++k) {
+        const c = i + k < text.length ? value[text.charCodeAt(i + k)] : 84;
+        word = word * 85 + c;
+      }
+      if (i + 5 <= text.length) {
+        view.setUint32(at, word);
+        at += 4;
+      } else {
+        for (let k = 0; k < tail - 1; ++k) bytes[at++] = (word >>> (24 - 8 * k)) & 0xff;
+      }
+    }
+    return bytes;
+  }
+
+  // Arial's metrics on every system: the page's own Liberation Sans, bold at once (every
+  // window's texts), regular (the hiring grid's) once the title is up.
+  function addFont(weight) {
+    const face = new FontFace('Liberation Sans', bytesOf85(zfFonts[weight]), {weight});
+    document.fonts.add(face);
+    return face.load();
+  }
+  addFont('bold');
 
   function px(n) { return n + 'px'; }
 
@@ -170,6 +206,7 @@ var Module = (function () {
     font(el, c);
     const columns = looks.columnWidths.map(px).join(' ');
     el.style.setProperty('--columns', columns);
+    el.style.setProperty('--row-width', px(looks.columnWidths.reduce((a, b) => a + b, 0)));
     const head = document.createElement('div');
     head.className = 'gridHead';
     head.setAttribute('role', 'row');
