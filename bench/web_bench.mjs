@@ -1,6 +1,7 @@
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
-//   title     navigation start to the frame after the title window was built with its fonts
+//   title     navigation start to the first frame after the title window was built with its
+//             bold face loaded
 //   click     a click's event time to the frame that shows the next window, per move, and
 //             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
@@ -15,8 +16,8 @@ const file = resolve(process.argv[2] || 'build/web/christmas-special.html');
 const runs = Number(process.argv[3] || 15);
 const url = pathToFileURL(file).href;
 
-// Runs in the page before its own script: notes the frame after the title is built and the
-// fonts are ready, and for every click the frame after the next window came on screen.
+// Runs in the page before its own script: notes the frame after the title is built with its
+// font, and for every click the frame after the next window came on screen.
 function watch() {
   const afterNextFrame = done => requestAnimationFrame(() => {
     const channel = new MessageChannel();
@@ -38,7 +39,11 @@ function watch() {
       for (const node of r.addedNodes) {
         if (node.nodeType !== 1 || !node.classList.contains('client')) continue;
         if (node.id === 'Form1' && !zfTimes.title) {
-          document.fonts.ready.then(() => afterNextFrame(t => { zfTimes.title = t; }));
+          // The first frame drawn with the page's bold face, the title's, loaded.
+          const bold = () => [...document.fonts].some(f => f.weight === 'bold' &&
+                                                             f.status === 'loaded');
+          const frame = () => afterNextFrame(t => { if (bold()) zfTimes.title = t; else frame(); });
+          frame();
         } else if (clickedAt) {
           const from = clickedAt;
           afterNextFrame(t => zfTimes.clicks.push({window: node.id, at: from, ms: t - from}));

@@ -47,45 +47,50 @@ var Module = (function () {
       });
     },
     onRuntimeInitialized() {
-      document.getElementById('dialogTitle').textContent = M.messageTitle();
-      document.getElementById('closeBox').addEventListener('click', e => {
-        if (e.detail <= 1 && !busy) endGame();
-      });
-      document.getElementById('again').addEventListener('click', e => {
-        if (e.detail > 1) return;
-        M.restart();
-        document.getElementById('over').hidden = true;
-        frame().hidden = false;
-        for (const w of windows.values()) w.client.remove();
-        windows.clear();
-        current = -1;
-        showPhase(M.phase());
-      });
-      showPhase(M.phase());
-      fit();
-      // The title needs only the bold face; the regular one (the hiring grid's) is added
-      // once the title is on screen, so that the first click to the grid need not wait.
-      // The pictures of the other windows are read the same way: one pixel of each is drawn
-      // in a corner, under the window.
-      // The other windows are made then too, and kept aside until their first showing.
-      requestAnimationFrame(() => setTimeout(() => {
-        addFont('normal').then(() => {
-          for (const phase of [1, 2, 3, 4]) {
-            if (windows.has(phase) || current !== 0) continue;
-            const w = makeWindow(phase);
-            hide(w);
-            windows.set(phase, w);
-          }
-        });
-        const warm = document.createElement('div');
-        warm.id = 'warm';
-        warm.setAttribute('aria-hidden', 'true');
-        warm.style.backgroundImage = ['tree', 'snow', 'santa']
-            .map(name => `var(--picture-${name})`).join(', ');
-        document.body.appendChild(warm);
-      }));
+      boldFont.then(start);
     },
   };
+
+  // The game begins: the title window, then what later windows need made ready.
+  function start() {
+    document.getElementById('dialogTitle').textContent = M.messageTitle();
+    document.getElementById('closeBox').addEventListener('click', e => {
+      if (e.detail <= 1 && !busy) endGame();
+    });
+    document.getElementById('again').addEventListener('click', e => {
+      if (e.detail > 1) return;
+      M.restart();
+      document.getElementById('over').hidden = true;
+      frame().hidden = false;
+      for (const w of windows.values()) w.client.remove();
+      windows.clear();
+      current = -1;
+      showPhase(M.phase());
+    });
+    showPhase(M.phase());
+    fit();
+    // The title needs only the bold face; the regular one (the hiring grid's) is added
+    // once the title is on screen, so that the first click to the grid need not wait.
+    // The pictures of the other windows are read the same way: one pixel of each is drawn
+    // in a corner, under the window.
+    // The other windows are made then too, and kept aside until their first showing.
+    requestAnimationFrame(() => setTimeout(() => {
+      addFont('normal').then(() => {
+        for (const phase of [1, 2, 3, 4]) {
+          if (windows.has(phase) || current !== 0) continue;
+          const w = makeWindow(phase);
+          hide(w);
+          windows.set(phase, w);
+        }
+      });
+      const warm = document.createElement('div');
+      warm.id = 'warm';
+      warm.setAttribute('aria-hidden', 'true');
+      warm.style.backgroundImage = ['tree', 'snow', 'santa']
+          .map(name => `var(--picture-${name})`).join(', ');
+      document.body.appendChild(warm);
+    }));
+  }
 
   // The page's fonts come as base-85 text (web/text85.py): every 5 characters are 4 bytes,
   // a last group of n + 1 characters n bytes.
@@ -121,7 +126,9 @@ var Module = (function () {
     document.fonts.add(face);
     return face.load();
   }
-  addFont('bold');
+  // Decoded while the compiled program is being made ready (it comes right after this
+  // script), which the title waits for anyway.
+  const boldFont = new Promise(resolve => setTimeout(() => addFont('bold').then(resolve)));
 
   function px(n) { return n + 'px'; }
 
