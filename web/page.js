@@ -235,10 +235,22 @@ var Module = (function () {
     return el;
   }
 
+  // The rows are made the first time as far as the grid shows them, and the others in the
+  // next frame, so that the window comes up within one.
   function fillGrid(w, rows) {
     const body = w.gridBody;
     while (body.children.length > rows.length) body.lastChild.remove();
-    rows.forEach((row, i) => {
+    w.latestRows = rows;
+    const shown = Math.ceil(w.view.controls.find(c => c.kind === 'grid').height / w.rowHeight);
+    const now = Math.max(body.children.length, Math.min(rows.length, shown));
+    if (now < rows.length && !w.restPending) {
+      w.restPending = true;
+      requestAnimationFrame(() => {
+        w.restPending = false;
+        fillGrid(w, w.latestRows);
+      });
+    }
+    rows.slice(0, w.restPending ? now : rows.length).forEach((row, i) => {
       let r = body.children[i];
       if (!r) {
         r = document.createElement('div');
@@ -336,8 +348,8 @@ var Module = (function () {
       client.appendChild(el);
     }
     if (w.gridBody) {
-      const rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
-      client.style.setProperty('--row-height', px(rowHeight));
+      w.rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+      client.style.setProperty('--row-height', px(w.rowHeight));
     }
     return w;
   }
