@@ -237,20 +237,20 @@ var Module = (function () {
 
   // The rows are made the first time as far as the grid shows them, and the others in the
   // next frame, so that the window comes up within one.
-  function fillGrid(w, rows) {
+  function fillGrid(w, rows, all = false) {
     const body = w.gridBody;
     while (body.children.length > rows.length) body.lastChild.remove();
     w.latestRows = rows;
     const shown = Math.ceil(w.view.controls.find(c => c.kind === 'grid').height / w.rowHeight);
-    const now = Math.max(body.children.length, Math.min(rows.length, shown));
+    const now = all ? rows.length : Math.max(body.children.length, Math.min(rows.length, shown));
     if (now < rows.length && !w.restPending) {
       w.restPending = true;
       requestAnimationFrame(() => {
         w.restPending = false;
-        fillGrid(w, w.latestRows);
+        fillGrid(w, w.latestRows, true);
       });
     }
-    rows.slice(0, w.restPending ? now : rows.length).forEach((row, i) => {
+    rows.slice(0, now).forEach((row, i) => {
       let r = body.children[i];
       if (!r) {
         r = document.createElement('div');
