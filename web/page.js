@@ -235,8 +235,8 @@ var Module = (function () {
     return el;
   }
 
-  // The rows are made the first time as far as the grid shows them, and the others in the
-  // next frame, so that the window comes up within one.
+  // The rows are made the first time as far as the grid shows them, and the others once that
+  // frame is painted, so that the window comes up within one.
   function fillGrid(w, rows, all = false) {
     const body = w.gridBody;
     while (body.children.length > rows.length) body.lastChild.remove();
@@ -245,10 +245,10 @@ var Module = (function () {
     const now = all ? rows.length : Math.max(body.children.length, Math.min(rows.length, shown));
     if (now < rows.length && !w.restPending) {
       w.restPending = true;
-      requestAnimationFrame(() => {
+      requestAnimationFrame(() => setTimeout(() => {
         w.restPending = false;
         fillGrid(w, w.latestRows, true);
-      });
+      }));
     }
     rows.slice(0, now).forEach((row, i) => {
       let r = body.children[i];

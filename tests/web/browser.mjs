@@ -87,9 +87,11 @@ export async function moveTo(page, x, y) {
   await page.mouse.move(x, y);
 }
 
-// Two animation frames: the click's work and its painting are done.
+// The click's work, its frame, what the page does once that frame is painted, and the next
+// frame are done.
 export async function settle(page) {
-  await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.evaluate(() => new Promise(r => requestAnimationFrame(
+      () => setTimeout(() => requestAnimationFrame(() => setTimeout(r))))));
 }
 
 // The dialog on screen: its title, text and buttons; null when none is up.
