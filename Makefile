@@ -1,8 +1,8 @@
 # A thin layer over the CMake presets. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
 
-.PHONY: all play-deps package-deps test-deps play-build build play check test sanitize bench \
-        screenshots package reproducible clean
+.PHONY: all play-deps package-deps test-deps web-deps play-build build play check test sanitize \
+        bench screenshots package reproducible web web-node clean
 
 all: build
 
@@ -16,6 +16,9 @@ package-deps:
 
 test-deps:
 	@tools/install-deps test
+
+web-deps:
+	@tools/install-deps web
 
 # The game alone, without tests or benchmarks, so that the play list is enough.
 build/play/CMakeCache.txt: | play-deps
@@ -37,8 +40,23 @@ play: play-build
 build: test-deps build/default/CMakeCache.txt
 	@cmake --build --preset default -j $(JOBS)
 
-# The everyday test run: every test of the optimised build.
-check: build
+# The game as one web page, build/web/christmas-special.html, compiled by emscripten in a
+# build of its own. Its JS optimizer needs Debian's acorn, which Node.js does not find by
+# itself.
+build/web/CMakeCache.txt: | web-deps
+	@emcmake cmake -S web -B build/web >/dev/null
+
+web: web-deps build/web/CMakeCache.txt
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
+
+# The browser tests' driver (puppeteer-core, no browser download), from the committed lock file.
+node_modules/.package-lock.json: package.json package-lock.json | web-deps
+	@npm ci --no-audit --no-fund --loglevel=error >/dev/null
+
+web-node: node_modules/.package-lock.json
+
+# The everyday test run: every test of the optimised build, the web page's in Chromium too.
+check: build web web-node
 	@ctest --preset default -j $(JOBS)
 
 # Everything CI runs: the optimised build's tests, then all of them again under the sanitizers.
@@ -50,10 +68,11 @@ sanitize: test-deps build/sanitize/CMakeCache.txt
 
 # What the rules and the windows cost: Google Benchmark figures for the rules, then start-up,
 # click-to-paint latency and peak memory against a bare text window (offscreen unless
-# QT_QPA_PLATFORM says otherwise).
-bench: build
+# QT_QPA_PLATFORM says otherwise); then the web page's in headless Chromium.
+bench: build web web-node
 	@./build/default/bench/rules_bench
 	@./build/default/bench/startup_bench
+	@node bench/web_bench.mjs build/web/christmas-special.html
 
 # Pictures of the five windows and their message boxes, taken while tools/screenshots plays one
 # whole game by mouse clicks on a private Xvfb display: shots/*.png.

@@ -1,7 +1,7 @@
 #include "hire_ledger.h"
 
 #include <algorithm>
-#include <compare>
+#include <cstddef>
 
 namespace zf {
 
@@ -32,10 +32,14 @@ bool nameBefore(std::string_view a, std::string_view b)
     // Upper and lower case sort together, as a player reads a list: "BarnesTull",
     // "bkz_rules", "Brenk". No two roster names are equal when case is ignored, so the
     // plain comparison only settles names outside the roster.
-    const auto order = std::lexicographical_compare_three_way(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return folded(x) <=> folded(y); });
-    return order != 0 ? order < 0 : a < b;
+    // A plain loop: not every standard library of the game's builds has
+    // std::lexicographical_compare_three_way.
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return folded(a[i]) < folded(b[i]);
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 void HireLedger::setupgrid(const Roster& roster, const Venue& venue)

@@ -10,6 +10,9 @@ namespace zf {
 // Every numeric figure of a show passes through here after each update, so the band tests
 // see 30 where double arithmetic gave 29.999999999999996.
 double round15(double v);
+// The same through the C library, snprintf("%.15g") and strtod in the "C" locale whatever the
+// player's: what round15 uses where the standard library has no floating-point to_chars.
+double round15ByPrintf(double v);
 
 // The numbers that the steps of a show pass on, in the order the steps write them.
 struct ShowFigures {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,21 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Da Tank", "dukeofcorfu", true}, NameCase{".mirage", "8xw", true},
                     NameCase{"zim42", "zzzstone", true}, NameCase{"Gus", "Gus", false}));
 
-// Sets the C library's locale, as Qt does from the player's environment, for one test.
-class CLocale {
-public:
-    explicit CLocale(const char* name) : m_saved(std::setlocale(LC_ALL, nullptr))
-    {
-        m_set = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~CLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
-    bool set() const { return m_set; }
-
-private:
-    std::string m_saved;
-    bool m_set = false;
-};
-
 std::vector<std::string> namesOf(const std::vector<HireRow>& rows)
 {
     std::vector<std::string> names;
@@ -333,7 +317,7 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
         return test::lowered(a) < test::lowered(b);
     });
-    const CLocale locale(GetParam());
+    const test::CLocale locale(GetParam());
     ASSERT_TRUE(locale.set()) << "locale " << GetParam() << " is not installed";
 
     GameState game = hiringAt(1, {});

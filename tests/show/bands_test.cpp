@@ -1,9 +1,11 @@
+#include "fakes.h"
 #include "show_fixture.h"
 #include "show_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <iomanip>
 #include <ostream>
 #include <string>
@@ -66,6 +68,30 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{79.99999999999999, 80},
                       StoredCase{0.1, 0.1}, StoredCase{73.4, 73.4}, StoredCase{-5, -5},
                       StoredCase{0, 0}, StoredCase{123456789012345678.0, 1.23456789012346e17}));
+
+// The C library's way, the one the browser build takes, under a locale that writes a decimal
+// comma (Qt sets the player's locale at start-up): the same stored figures as above.
+TEST_P(StoredFigure, isTheSameThroughTheCLibraryUnderACommaLocale)
+{
+    const test::CLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.set()) << "locale de_DE.UTF-8 is not installed";
+    char written[32];
+    std::snprintf(written, sizeof written, "%.1f", 0.5);
+    ASSERT_STREQ(written, "0,5") << "the locale writes no decimal comma";
+    EXPECT_EQ(round15ByPrintf(GetParam().computed), GetParam().stored);
+    EXPECT_EQ(round15(GetParam().computed), GetParam().stored);
+}
+
+TEST(StoredFigure, isTheSameThroughBothWaysForManyValues)
+{
+    const test::CLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.set()) << "locale de_DE.UTF-8 is not installed";
+    test::SeededRandom random(20261225);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = random.randomFraction() * 200 - 50;
+        ASSERT_EQ(round15ByPrintf(v), round15(v)) << std::setprecision(17) << v;
+    }
+}
 
 // --- attendance bands -------------------------------------------------------------------
 

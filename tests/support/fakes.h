@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -97,6 +98,23 @@ public:
 private:
     std::deque<Answer> m_answers;
     std::optional<SeededRandom> m_randomAnswers;
+};
+
+// Sets the C library's locale, as Qt does from the player's environment, for one test.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : m_saved(std::setlocale(LC_ALL, nullptr))
+    {
+        m_set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+    bool set() const { return m_set; }
+
+private:
+    std::string m_saved;
+    bool m_set = false;
 };
 
 class FakeProgramEnd final : public ProgramEnd {

@@ -1,0 +1,170 @@
+// One home for the browser tests' helpers: Chromium with the page from file://, its console and
+// requests watched, and real mouse clicks at the controls' places.
+import assert from 'node:assert/strict';
+import {pathToFileURL} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const pageUrl = pathToFileURL(process.env.ZF_WEB_PAGE ||
+                                     new URL('../../build/web/christmas-special.html',
+                                             import.meta.url).pathname).href;
+export const Phase = {Title: 0, VenueChoice: 1, Hiring: 2, Card: 3, Results: 4};
+export const windowOf = ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'];
+
+export async function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions'],
+  });
+}
+
+// A fresh tab on the page. Everything the console says and every request other than the page
+// itself and its inline data is kept, for the checks of `finish`.
+export async function open(browser, {width = 1024, height = 768} = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width, height});
+  const seen = {console: [], errors: [], requests: []};
+  page.on('console', m => seen.console.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', e => seen.errors.push(e.message));
+  page.on('request', r => {
+    if (r.url() !== pageUrl && !r.url().startsWith('data:')) seen.requests.push(r.url());
+  });
+  page.seen = seen;
+  await page.goto(pageUrl, {waitUntil: 'load'});
+  await page.waitForSelector('#Form1 #Label2');
+  await page.evaluate(() => document.fonts.ready);
+  return page;
+}
+
+// The session said nothing on the console, threw nothing and asked for nothing.
+export async function finish(page) {
+  const seen = page.seen;
+  await page.close();
+  assert.deepEqual(seen.errors, [], 'page errors');
+  assert.deepEqual(seen.console, [], 'console messages');
+  assert.deepEqual(seen.requests, [], 'requests');
+}
+
+export async function phase(page) {
+  return page.evaluate(() => Module.phase());
+}
+
+// The window on screen, by its name.
+export async function shownWindow(page) {
+  return page.evaluate(() => {
+    const shown = [...document.querySelectorAll('#clients > .client')];
+    return shown.length === 1 && !document.getElementById('frame').hidden ? shown[0].id
+                                                                          : shown.length;
+  });
+}
+
+// The centre of the element of this id (or a selector) in page pixels.
+export async function centreOf(page, selector) {
+  const handle = await page.$(selector.match(/^[A-Za-z]\w*$/) ? '#' + selector : selector);
+  assert.ok(handle, `no element ${selector}`);
+  const box = await handle.boundingBox();
+  assert.ok(box, `${selector} is not on screen`);
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+}
+
+// A real click (or double or triple click) of the left button at the control's centre, then
+// a wait until the page has drawn what followed.
+export async function click(page, selector, {count = 1} = {}) {
+  const {x, y} = await centreOf(page, selector);
+  await clickAt(page, x, y, count);
+}
+
+export async function clickAt(page, x, y, count = 1) {
+  await page.mouse.move(x, y);
+  for (let i = 1; i <= count; ++i) {
+    await page.mouse.down({clickCount: i});
+    await page.mouse.up({clickCount: i});
+  }
+  await settle(page);
+}
+
+export async function moveTo(page, x, y) {
+  await page.mouse.move(x, y);
+}
+
+// The click's work, its frame, what the page does once that frame is painted, and the next
+// frame are done.
+export async function settle(page) {
+  await page.evaluate(() => new Promise(r => requestAnimationFrame(
+      () => setTimeout(() => requestAnimationFrame(() => setTimeout(r))))));
+}
+
+// The dialog on screen: its title, text and buttons; null when none is up.
+export async function dialog(page) {
+  return page.evaluate(() => {
+    const layer = document.getElementById('dialogLayer');
+    if (layer.hidden) return null;
+    return {
+      title: document.getElementById('dialogTitle').textContent,
+      text: document.getElementById('dialogText').textContent,
+      buttons: [...document.querySelectorAll('#dialogButtons button')].map(b => b.textContent),
+      focused: document.activeElement && document.activeElement.textContent,
+    };
+  });
+}
+
+// Clicks the dialog's button and waits until the dialog is gone and the page redrew.
+export async function answer(page, label) {
+  await click(page, `#dialog${label}`);
+  assert.equal(await dialog(page), null, 'the dialog closed');
+}
+
+export async function text(page, id) {
+  return page.$eval('#' + id, el => el.value !== undefined && el.tagName === 'TEXTAREA'
+                                      ? el.value : el.textContent);
+}
+
+// What the hiring grid shows: the rows' cells and back colours.
+export async function gridRows(page) {
+  return page.$$eval('#grid .gridRow', rows => rows.map(r => ({
+    cells: [...r.children].map(c => c.textContent),
+    back: getComputedStyle(r).backgroundColor,
+  })));
+}
+
+// Scrolls the grid so that row i (0 = the first) is in view and gives its name cell.
+export async function showRow(page, i) {
+  await page.$$eval('#grid .gridRow', (rows, i) => rows[i].scrollIntoView({block: 'nearest'}), i);
+  return `#grid .gridRow:nth-child(${i + 1}) > div:first-child`;
+}
+
+// Clicks row i in its name cell.
+export async function clickRow(page, i, {count = 1} = {}) {
+  await click(page, await showRow(page, i), {count});
+}
+
+export async function chooseSort(page, entry) {
+  await page.select('#Combo1', entry);
+}
+
+// From the title to the hiring window of venue row 1..5.
+export async function toHiring(page, venueRow) {
+  await click(page, 'Label2');
+  await click(page, `Label2${venueRow}`);
+  assert.equal(await shownWindow(page), 'Form3');
+}
+
+// Hires the 14 cheapest performers (sorted by fee) and goes on to the card.
+export async function hireCheapest(page) {
+  await chooseSort(page, 'Fee');
+  await click(page, 'Label9');
+  for (let i = 0; i < 14; ++i) await clickRow(page, i);
+  await click(page, 'Label2');
+  assert.equal(await shownWindow(page), 'Form4');
+}
+
+// Books every empty slot in order with the picker's first entry.
+export async function bookAll(page) {
+  for (let n = 1; n <= 7; ++n) {
+    for (const side of ['a', 'b']) {
+      await click(page, `m${n}${side}`);
+      if (!await page.$eval('#List1', el => el.hidden))
+        await click(page, '#List1 > div:first-child');
+    }
+  }
+}

@@ -1,0 +1,65 @@
+# Fills the page's template: the style sheet, the page's script and the compiled program (its
+# WebAssembly inside it as base64) as they are, the artwork and the fonts as base64 data, the
+# fonts' licence as text. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
+#   -DPYTHON=
+cmake_minimum_required(VERSION 3.25)
+function(base64_of file result)
+  execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot read ${file}")
+  endif()
+  set(${result} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+# The fonts, the largest part of the page, in base 85 (text85.py), which page.js decodes.
+function(text85_of file result)
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/text85.py ${file}
+                  OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot read ${file}")
+  endif()
+  set(${result} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${TEMPLATE} page)
+file(READ ${CSS} css)
+file(READ ${JS} js)
+# The page's own script and style sheet without their comments and indentation: the
+# comments are for the sources.
+string(REGEX REPLACE "\n[ ]*//[^\n]*" "" js "${js}")
+string(REGEX REPLACE "\n[ ]+" "\n" js "${js}")
+string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" css "${css}")
+string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
+file(READ ${PROGRAM} program)
+if(program MATCHES "</script")
+  message(FATAL_ERROR "the program's script would end its script element early")
+endif()
+file(READ ${LICENCE} licence)
+# Nothing in the licence may end the comment that holds it.
+string(REPLACE "--" "- -" licence "${licence}")
+string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
+string(REPLACE "@PAGE_JS@" "${js}" page "${page}")
+string(REPLACE "@PROGRAM@" "${program}" page "${page}")
+string(REPLACE "@FONT_LICENCE@" "${licence}" page "${page}")
+text85_of(${FONT_REGULAR} data)
+string(REPLACE "@FONT_REGULAR@" "${data}" page "${page}")
+text85_of(${FONT_BOLD} data)
+string(REPLACE "@FONT_BOLD@" "${data}" page "${page}")
+base64_of(${ASSETS}/icon.svg data)
+string(REPLACE "@ICON@" "${data}" page "${page}")
+base64_of(${ASSETS}/icon-16.svg data)
+string(REPLACE "@ICON16@" "${data}" page "${page}")
+# The pictures as text, escaped only where a data URL in a quoted CSS string needs it, about
+# a fifth smaller than base64.
+foreach(picture title tree snow santa)
+  file(READ ${ASSETS}/${picture}.svg data)
+  string(REPLACE "%" "%25" data "${data}")
+  string(REPLACE "#" "%23" data "${data}")
+  string(REPLACE "\"" "%22" data "${data}")
+  string(REPLACE "\\" "%5C" data "${data}")
+  # Line ends are white space to XML like any other.
+  string(REGEX REPLACE "[\r\n][ \t]*" " " data "${data}")
+  string(REPLACE "@PICTURE_${picture}@" "${data}" page "${page}")
+endforeach()
+file(WRITE ${OUTPUT} "${page}")

@@ -1,0 +1,483 @@
+// The page's script: it draws the windows the C++ describes and hands every click back to it.
+// It holds no rule and no view logic: places, texts, styles, colours and what a click does all
+// come from the compiled program (windowView, shown, resetOnShow and zf_click).
+'use strict';
+
+var Module = (function () {
+  const frame = () => document.getElementById('frame');
+  const windows = new Map(); // phase -> {view, client, elements}
+  let current = -1;          // the phase whose window is on screen
+  let busy = false;          // a click is being handled (it may wait for a dialog)
+  let pressed = null;        // the element the left button went down on
+
+  const M = {
+    // A modal dialog over the page: resolves to 0 (OK), 1 (Yes) or 2 (No).
+    ask(text, yesNo) {
+      return new Promise(resolve => {
+        const layer = document.getElementById('dialogLayer');
+        const box = document.getElementById('dialog');
+        document.getElementById('dialogText').textContent = text;
+        const buttons = document.getElementById('dialogButtons');
+        buttons.textContent = '';
+        const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
+        const close = answer => {
+          layer.hidden = true;
+          document.removeEventListener('keydown', onKey, true);
+          resolve(answer);
+        };
+        // The standard box's keys: Enter or Space the default button, Escape No (or OK).
+        const onKey = e => {
+          if (e.key === 'Enter' || e.key === ' ') close(answers[0][1]);
+          else if (e.key === 'Escape') close(answers[answers.length - 1][1]);
+        };
+        for (const [label, answer] of answers) {
+          const b = document.createElement('button');
+          b.type = 'button';
+          b.textContent = label;
+          b.id = 'dialog' + label;
+          b.tabIndex = -1;
+          b.addEventListener('click', e => { if (e.detail <= 1) close(answer); });
+          buttons.appendChild(b);
+        }
+        layer.hidden = false;
+        buttons.firstChild.classList.add('default');
+        buttons.firstChild.focus({preventScroll: true});
+        box.setAttribute('aria-label', document.getElementById('dialogTitle').textContent);
+        document.addEventListener('keydown', onKey, true);
+      });
+    },
+    onRuntimeInitialized() {
+      boldFont.then(start);
+    },
+  };
+
+  // The game begins: the title window, then what later windows need made ready.
+  function start() {
+    document.getElementById('dialogTitle').textContent = M.messageTitle();
+    document.getElementById('closeBox').addEventListener('click', e => {
+      if (e.detail <= 1 && !busy) endGame();
+    });
+    document.getElementById('again').addEventListener('click', e => {
+      if (e.detail > 1) return;
+      M.restart();
+      document.getElementById('over').hidden = true;
+      frame().hidden = false;
+      for (const w of windows.values()) w.client.remove();
+      windows.clear();
+      current = -1;
+      showPhase(M.phase());
+    });
+    showPhase(M.phase());
+    fit();
+    // The title needs only the bold face; the regular one (the hiring grid's) is added
+    // once the title is on screen, so that the first click to the grid need not wait.
+    // The pictures of the other windows are read the same way: one pixel of each is drawn
+    // in a corner, under the window.
+    // The other windows are made then too, and kept aside until their first showing.
+    requestAnimationFrame(() => setTimeout(() => {
+      addFont('normal').then(() => {
+        for (const phase of [1, 2, 3, 4]) {
+          if (windows.has(phase) || current !== 0) continue;
+          const w = makeWindow(phase);
+          hide(w);
+          windows.set(phase, w);
+        }
+      });
+      const warm = document.createElement('div');
+      warm.id = 'warm';
+      warm.setAttribute('aria-hidden', 'true');
+      warm.style.backgroundImage = ['tree', 'snow', 'santa']
+          .map(name => `var(--picture-${name})`).join(', ');
+      document.body.appendChild(warm);
+    }));
+  }
+
+  // The page's fonts come as base-85 text (web/text85.py): every 5 characters are 4 bytes,
+  // a last group of n + 1 characters n bytes.
+  function bytesOf85(text) {
+    const alphabet = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz' +
+                     '!#$%,()*+-;.=/?@^_:{|}~';
+    const value = new Uint8Array(128);
+    for (let i = 0; i < alphabet.length; ++i) value[alphabet.charCodeAt(i)] = i;
+    const tail = text.length % 5;
+    const bytes = new Uint8Array(Math.floor(text.length / 5) * 4 + (tail ? tail - 1 : 0));
+    const view = new DataView(bytes.buffer);
+    let at = 0;
+    for (let i = 0; i < text.length; i += 5) {
+      let word = 0;
+      for (let k = 0; k < 5; ++k) {
+        const c = i + k < text.length ? value[text.charCodeAt(i + k)] : 84;
+        word = word * 85 + c;
+      }
+      if (i + 5 <= text.length) {
+        view.setUint32(at, word);
+        at += 4;
+      } else {
+        for (let k = 0; k < tail - 1; ++k) bytes[at++] = (word >>> (24 - 8 * k)) & 0xff;
+      }
+    }
+    return bytes;
+  }
+
+  // Arial's metrics on every system: the page's own Liberation Sans, bold at once (every
+  // window's texts), regular (the hiring grid's) once the title is up.
+  function addFont(weight) {
+    const face = new FontFace('Liberation Sans', bytesOf85(zfFonts[weight]), {weight});
+    document.fonts.add(face);
+    return face.load();
+  }
+  // Decoded while the compiled program is being made ready (it comes right after this
+  // script), which the title waits for anyway.
+  const boldFont = new Promise(resolve => setTimeout(() => addFont('bold').then(resolve)));
+
+  function px(n) { return n + 'px'; }
+
+  function place(el, c) {
+    el.id = c.id;
+    el.style.left = px(c.left);
+    el.style.top = px(c.top);
+    el.style.width = px(c.width);
+    el.style.height = px(c.height);
+  }
+
+  function font(el, c) {
+    // Arial's metrics on every system: the page's own Liberation Sans. Size 0 is the
+    // platform's own font, which the style sheet gives.
+    if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Liberation Sans"';
+  }
+
+  // The sunken edge as a border image, made once: a 5 x 5 picture whose 2-pixel rim is the
+  // two rings. In each ring the lower and right lines run the whole length and so own the
+  // corners at the bottom left and the top right.
+  let edgeImage = null;
+  function sunkenEdge() {
+    if (edgeImage) return edgeImage;
+    const e = M.sunkenEdge();
+    const line = (x, y, w, h, c) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${c}"/>`;
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5" shape-rendering="crispEdges">' +
+        line(0, 0, 4, 1, e.dark) + line(0, 0, 1, 4, e.dark) +
+        line(0, 4, 5, 1, e.light) + line(4, 0, 1, 5, e.light) +
+        line(1, 1, 2, 1, e.shadow) + line(1, 1, 1, 2, e.shadow) +
+        line(1, 3, 3, 1, e.midlight) + line(3, 1, 1, 3, e.midlight) + '</svg>';
+    edgeImage = {width: e.width, url: `url("data:image/svg+xml,${encodeURIComponent(svg)}")`};
+    return edgeImage;
+  }
+
+  // Acts on a single left click, pressed and released over the same element; the second and
+  // third clicks of a double or triple click do nothing.
+  function onClick(el, act) {
+    el.addEventListener('mousedown', e => { if (e.button === 0) pressed = el; });
+    el.addEventListener('click', e => {
+      const same = pressed === el || el.contains(pressed);
+      pressed = null;
+      if (e.button !== 0 || e.detail > 1 || !same || busy) return;
+      act(e);
+    });
+  }
+
+  function makeLabel(c, w) {
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'label' + (c.button ? ' button' : '') + (c.selectable ? ' selectable' : '');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.textAlign = c.align;
+    el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
+    if (c.back) el.style.backgroundColor = c.back;
+    if (c.button) {
+      const edge = sunkenEdge();
+      el.style.borderStyle = 'solid';
+      el.style.borderWidth = px(edge.width);
+      el.style.borderImage = `${edge.url} ${edge.width} stretch`;
+    }
+    const span = document.createElement('span');
+    span.textContent = c.text;
+    el.appendChild(span);
+    if (c.clicks) {
+      el.setAttribute('role', 'button');
+      el.setAttribute('aria-label', c.readerName);
+      onClick(el, () => act(c.id, 0));
+    }
+    return el;
+  }
+
+  // The grid: a header row over a scrolled body of rows. Rows off screen are neither laid out
+  // nor painted until scrolled to (content-visibility), which keeps the first showing short.
+  function makeGrid(c, w) {
+    const looks = w.view.looks;
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'grid';
+    el.setAttribute('role', 'table');
+    el.setAttribute('aria-label', 'Roster');
+    font(el, c);
+    const columns = looks.columnWidths.map(px).join(' ');
+    el.style.setProperty('--columns', columns);
+    el.style.setProperty('--row-width', px(looks.columnWidths.reduce((a, b) => a + b, 0)));
+    const head = document.createElement('div');
+    head.className = 'gridHead';
+    head.setAttribute('role', 'row');
+    head.style.color = looks.headerText;
+    head.style.setProperty('--header-back', looks.headerBack);
+    head.style.setProperty('--header-border', looks.headerBorder);
+    for (const title of looks.columnTitles) {
+      const cell = document.createElement('div');
+      cell.setAttribute('role', 'columnheader');
+      cell.textContent = title;
+      head.appendChild(cell);
+    }
+    const body = document.createElement('div');
+    body.className = 'gridBody';
+    body.setAttribute('role', 'rowgroup');
+    body.style.color = looks.cellText;
+    el.append(head, body);
+    w.gridBody = body;
+    return el;
+  }
+
+  // The rows are made the first time as far as the grid shows them, and the others once that
+  // frame is painted, so that the window comes up within one.
+  function fillGrid(w, rows, all = false) {
+    const body = w.gridBody;
+    while (body.children.length > rows.length) body.lastChild.remove();
+    w.latestRows = rows;
+    const shown = Math.ceil(w.view.controls.find(c => c.kind === 'grid').height / w.rowHeight);
+    const now = all ? rows.length : Math.max(body.children.length, Math.min(rows.length, shown));
+    if (now < rows.length && !w.restPending) {
+      w.restPending = true;
+      requestAnimationFrame(() => setTimeout(() => {
+        w.restPending = false;
+        fillGrid(w, w.latestRows, true);
+      }));
+    }
+    rows.slice(0, now).forEach((row, i) => {
+      let r = body.children[i];
+      if (!r) {
+        r = document.createElement('div');
+        r.className = 'gridRow';
+        r.setAttribute('role', 'row');
+        for (let k = 0; k < row.cells.length; ++k) {
+          const cell = document.createElement('div');
+          cell.setAttribute('role', 'cell');
+          r.appendChild(cell);
+        }
+        onClick(r, () => act('grid', Array.prototype.indexOf.call(body.children, r), r));
+        body.appendChild(r);
+      }
+      r.style.background = row.back;
+      row.cells.forEach((text, k) => {
+        const cell = r.children[k];
+        if (cell.textContent !== text) cell.textContent = text;
+      });
+    });
+  }
+
+  function makePicker(c, w) {
+    const el = document.createElement('div');
+    place(el, c);
+    el.className = 'picker';
+    el.setAttribute('role', 'listbox');
+    el.setAttribute('aria-label', 'Hired performers');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.background = c.back;
+    el.style.setProperty('--spacing', px(w.view.looks.pickerSpacing));
+    el.hidden = true;
+    return el;
+  }
+
+  function fillPicker(el, entries, open) {
+    const wasOpen = !el.hidden;
+    el.hidden = !open;
+    el.textContent = '';
+    entries.forEach((entry, i) => {
+      const item = document.createElement('div');
+      item.setAttribute('role', 'option');
+      item.setAttribute('aria-selected', 'false');
+      item.textContent = entry;
+      onClick(item, () => act('List1', i));
+      el.appendChild(item);
+    });
+    if (open && !wasOpen) el.scrollTop = 0;
+  }
+
+  function makeReport(c) {
+    const el = document.createElement('textarea');
+    place(el, c);
+    el.className = 'report';
+    el.readOnly = true;
+    el.tabIndex = -1;
+    el.spellcheck = false;
+    el.setAttribute('aria-label', 'Report');
+    font(el, c);
+    el.style.color = c.color;
+    el.style.background = c.back;
+    return el;
+  }
+
+  function makeDropDown(c, w) {
+    const el = document.createElement('select');
+    place(el, c);
+    el.className = 'dropdown';
+    el.tabIndex = -1;
+    el.setAttribute('aria-label', 'Sort By');
+    for (const entry of w.view.looks.sortEntries) {
+      const option = document.createElement('option');
+      option.textContent = entry;
+      el.appendChild(option);
+    }
+    return el;
+  }
+
+  function makeWindow(phase) {
+    const view = M.windowView(phase);
+    const client = document.createElement('div');
+    client.className = 'client';
+    client.id = view.name;
+    client.style.width = px(view.width);
+    client.style.height = px(view.height);
+    client.style.backgroundImage = `var(--picture-${view.picture})`;
+    const w = {view, client, elements: {}, ordinals: {}};
+    document.getElementById('clients').appendChild(client);
+    const makers = {label: makeLabel, grid: makeGrid, picker: makePicker, report: makeReport,
+                    dropdown: makeDropDown};
+    for (const c of view.controls) {
+      const el = makers[c.kind](c, w);
+      w.elements[c.id] = el;
+      w.ordinals[c.id] = c.ordinal;
+      client.appendChild(el);
+    }
+    if (w.gridBody) {
+      w.rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+      client.style.setProperty('--row-height', px(w.rowHeight));
+    }
+    return w;
+  }
+
+  function lineHeight(el) {
+    const probe = document.createElement('div');
+    probe.textContent = 'Xg';
+    probe.style.lineHeight = 'normal';
+    el.appendChild(probe);
+    const height = Math.round(probe.getBoundingClientRect().height);
+    probe.remove();
+    return height;
+  }
+
+  function draw(w, reset) {
+    const shown = M.shown();
+    for (const [id, text] of Object.entries(shown.texts)) {
+      w.elements[id].firstChild.textContent = text;
+    }
+    for (const [id, back] of Object.entries(shown.backs || {})) {
+      w.elements[id].style.backgroundColor = back;
+    }
+    if (shown.rows) fillGrid(w, shown.rows);
+    if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
+    if (shown.report !== undefined) w.elements.Text1.value = shown.report;
+    if (reset) {
+      if (reset.sortKeyToFirst) w.elements.Combo1.selectedIndex = 0;
+      if (reset.gridToTop) setCurrentCell(w, null);
+      if (reset.reportToTop) w.elements.Text1.setSelectionRange(0, 0);
+    }
+  }
+
+  function setCurrentCell(w, row) {
+    const old = w.client.querySelector('[aria-current]');
+    if (old) old.removeAttribute('aria-current');
+    if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
+  }
+
+  // A hidden window leaves the document, so that every id names the one control on screen;
+  // it keeps its contents and where its lists were scrolled to.
+  function scrollers(w) {
+    return [w.gridBody, w.elements.List1, w.elements.Text1].filter(Boolean);
+  }
+  function hide(w) {
+    w.scrolled = scrollers(w).map(el => el.scrollTop);
+    w.client.remove();
+  }
+  // Scrolls back to where the window was left, or to the top where the reset says so. Only
+  // what is not at the top needs it: a window put back starts at the top.
+  function restoreScrolling(w, reset) {
+    const toTop = new Set();
+    if (reset.gridToTop) toTop.add(w.gridBody);
+    if (reset.reportToTop) toTop.add(w.elements.Text1);
+    scrollers(w).forEach((el, i) => {
+      const top = toTop.has(el) || !w.scrolled ? 0 : w.scrolled[i];
+      if (top) el.scrollTop = top;
+    });
+  }
+
+  function showPhase(phase) {
+    const from = current;
+    let w = windows.get(phase);
+    if (!w) {
+      w = makeWindow(phase);
+      windows.set(phase, w);
+    }
+    const reset = M.resetOnShow(phase, from < 0 ? phase : from);
+    if (!w.client.isConnected) {
+      document.getElementById('clients').appendChild(w.client);
+      restoreScrolling(w, reset);
+    }
+    draw(w, reset);
+    document.title = w.view.caption;
+    document.getElementById('caption').textContent = w.view.caption;
+    if (from >= 0 && from !== phase) hide(windows.get(from));
+    current = phase;
+    frame().dataset.window = w.view.name;
+  }
+
+  async function act(id, index, row) {
+    const w = windows.get(current);
+    if (id === 'Label9') index = w.elements.Combo1.selectedIndex;
+    busy = true;
+    let outcome;
+    try {
+      outcome = M._zf_click(w.ordinals[id], index);
+      // The click waits for a dialog: Asyncify hands over its result once it went on.
+      if (Asyncify.currData) outcome = await Asyncify.whenDone();
+    } finally {
+      busy = false;
+    }
+    if (M.ended()) return endGame();
+    if (outcome === 2) showPhase(M.phase());
+    else if (outcome === 1) draw(w, null);
+    if (id === 'grid' && row) setCurrentCell(w, w.gridBody.children[index]);
+  }
+
+  // The page cannot close its tab: the game ends and the page says so.
+  function endGame() {
+    frame().hidden = true;
+    document.title = document.getElementById('overTitle').textContent;
+    document.getElementById('over').hidden = false;
+    fit();
+  }
+
+  // The whole window scales down to fit a small viewport; it never reflows.
+  function fit() {
+    for (const el of [frame(), document.getElementById('over')]) {
+      const width = el.offsetWidth, height = el.offsetHeight;
+      if (!width) continue;
+      const scale = Math.min(1, innerWidth / width, innerHeight / height);
+      el.style.transform = `scale(${scale})`;
+      el.style.left = px(Math.max(0, (innerWidth - width * scale) / 2));
+      el.style.top = px(Math.max(0, (innerHeight - height * scale) / 2));
+    }
+  }
+  addEventListener('resize', fit);
+
+  // Mouse only: no key does anything, except copying a selected text.
+  document.addEventListener('keydown', e => {
+    const copy = (e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C');
+    if (!copy && document.getElementById('dialogLayer').hidden) e.preventDefault();
+  }, true);
+  document.addEventListener('mousedown', e => {
+    // No control takes the focus from a click, so no key reaches one.
+    const own = e.target.closest('textarea, select, .selectable');
+    if (!own) e.preventDefault();
+  });
+
+  return M;
+})();
