@@ -16,6 +16,15 @@ bool validMatch(int n)
     return n >= 1 && n <= kMatchCount;
 }
 
+// A move that changes nothing but the phase, from `from` to `to`; refused in any other phase.
+bool changePhase(GameState& game, Phase from, Phase to)
+{
+    if (game.phase != from)
+        return false;
+    game.phase = to;
+    return true;
+}
+
 } // namespace
 
 bool bringItOn(GameState& game, RandomSource& random)
@@ -38,10 +47,7 @@ bool quitGame(GameState& game, MessageBox& messages, ProgramEnd& end)
 
 bool tryAgain(GameState& game)
 {
-    if (game.phase != Phase::Results)
-        return false;
-    game.phase = Phase::Title;
-    return true;
+    return changePhase(game, Phase::Results, Phase::Title);
 }
 
 bool chooseVenue(GameState& game, int row)
@@ -94,10 +100,7 @@ bool confirmHires(GameState& game, MessageBox& messages)
 
 bool backToVenues(GameState& game)
 {
-    if (game.phase != Phase::Hiring)
-        return false;
-    game.phase = Phase::VenueChoice;
-    return true;
+    return changePhase(game, Phase::Hiring, Phase::VenueChoice);
 }
 
 bool openSlot(GameState& game, SlotRef slot)

@@ -5,7 +5,6 @@ namespace zf {
 Form1::Form1(ScreenFlow& flow)
     : GameWindow(flow, Phase::Title)
 {
-    addControls(this, controls());
     actOnClicks(controls());
 }
 

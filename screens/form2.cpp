@@ -5,7 +5,6 @@ namespace zf {
 Form2::Form2(ScreenFlow& flow)
     : GameWindow(flow, Phase::VenueChoice)
 {
-    addControls(this, controls());
     actOnClicks(controls());
 }
 

@@ -80,7 +80,6 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
 Form3::Form3(ScreenFlow& flow)
     : GameWindow(flow, Phase::Hiring)
 {
-    addControls(this, controls());
     m_grid = makeGrid(this);
     m_numbooked = widgetOf<QLabel>(this, numbooked);
     m_costing = widgetOf<QLabel>(this, costing);

@@ -10,7 +10,6 @@ namespace zf {
 Form4::Form4(ScreenFlow& flow)
     : GameWindow(flow, Phase::Card)
 {
-    addControls(this, controls());
     actOnClicks(controls());
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : {Side::A, Side::B}) {

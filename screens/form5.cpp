@@ -14,7 +14,6 @@ namespace zf {
 Form5::Form5(ScreenFlow& flow)
     : GameWindow(flow, Phase::Results)
 {
-    addControls(this, controls());
     m_verdict = widgetOf<QLabel>(this, verdict);
     actOnClicks(controls());
 

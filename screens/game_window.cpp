@@ -29,6 +29,7 @@ GameWindow::GameWindow(ScreenFlow& flow, Phase window)
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     keepAtItsSize(*this);
+    addControls(this, controlsOf(window));
 }
 
 void GameWindow::prepareToShow(Phase)

@@ -18,7 +18,8 @@ class ScreenFlow;
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window of a phase, named, captioned and drawn as its description says.
+    // The window of a phase, named, captioned and drawn as its description says, with the
+    // description's controls on it.
     GameWindow(ScreenFlow& flow, Phase window);
 
     // Brings every control up to date with the game state.

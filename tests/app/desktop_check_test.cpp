@@ -1,4 +1,5 @@
 #include "desktop_check.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,10 @@ constexpr bool plugin = true;
 constexpr bool noPlugin = false;
 const std::optional<std::string> notAsked;
 
-struct DesktopCase {
-    std::string name;
+struct DesktopCase : zf::test::NamedCase<DesktopCase> {
     Desktop desktop;
     DesktopChoice expected;
 };
-
-void PrintTo(const DesktopCase& desktopCase, std::ostream* out)
-{
-    *out << desktopCase.name;
-}
 
 class DesktopChoiceTest : public testing::TestWithParam<DesktopCase> {};
 
@@ -118,23 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {notAsked, ":7", "wayland-1", "", closed, closed, plugin},
                     {"", "the X display :7 cannot be opened and the Wayland display wayland-1 "
                          "is not running"}}),
-    [](const testing::TestParamInfo<DesktopCase>& info) { return info.param.name; });
+    zf::test::CaseName{});
 
 // Qt's options, read as Qt reads them: the last one wins, "--" is the same as "-", and an
 // option without its value at the end counts for nothing.
-struct OptionCase {
-    std::string name;
+struct OptionCase : zf::test::NamedCase<OptionCase> {
     std::vector<std::string_view> arguments;
     std::string_view qpaPlatform;
     std::optional<std::string> platform;
     std::string_view display;
     std::string askedDisplay;
 };
-
-void PrintTo(const OptionCase& optionCase, std::ostream* out)
-{
-    *out << optionCase.name;
-}
 
 class OptionTest : public testing::TestWithParam<OptionCase> {};
 
@@ -161,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"optionsWithoutValues", {"game", "-display", ":1", "-platform"}, "xcb",
                    "xcb", ":0", ":1"},
         OptionCase{"theProgramNameIsNoOption", {"-platform", "game"}, "", notAsked, "", ""}),
-    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+    zf::test::CaseName{});
 
 TEST(PlatformNames, areTheEntriesInLowerCaseWithoutTheirOptions)
 {

@@ -17,26 +17,20 @@ focused() {
   return 1
 }
 
-"$game" &
-pid=$!
-title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) || true
-[ -n "$title" ] || fail "no title window came up"
-# "Bring It On!" lies at 104, 480, 281 x 25; the first venue row at 244, 200.
-xdotool mousemove --window "$title" 244 492 click 1
-venues=$(shown "$title") || fail "no venue window after Bring It On!"
+start_game "no title window came up"
+bring_it_on
+# The first venue row lies at 244, 200.
 xdotool mousemove --window "$venues" 244 200 click 1
 hiring=$(shown "$venues") || fail "no hiring window after a venue row"
 focused "$hiring" || fail "the hiring window does not have the focus when it comes up"
 
 # "OK" lies at 16, 488, 233 x 25: with no one hired it is refused with a message.
 xdotool mousemove --window "$hiring" 132 500 click 1
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Santa Folbert Says\.\.\.$' \
-        | head -n 1) || true
-[ -n "$box" ] || fail "no message box after OK"
+message_box "no message box after OK"
 focused "$box" || fail "the message box does not have the focus"
 xdotool key Return
 for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Santa Folbert Says\.\.\.$' >/dev/null 2>&1 || break
+  xdotool search --onlyvisible --name "$box_caption" >/dev/null 2>&1 || break
   sleep 0.1
 done
 focused "$hiring" \

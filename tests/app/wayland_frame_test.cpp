@@ -9,6 +9,7 @@
 #include "game_state.h"
 #include "game_window.h"
 #include "labels.h"
+#include "named_case.h"
 #include "qt_message_box.h"
 #include "screen_flow.h"
 
@@ -34,16 +35,10 @@ namespace {
 
 enum class Request { Maximise, FullScreen, Minimise };
 
-struct Case {
-    const char* name;
+struct Case : test::NamedCase<Case> {
     Request request;
     bool onTheMessageBox;
 };
-
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // What the frame's boxes call on a click (and what a compositor's own frame would ask for).
 void ask(QWindow& window, Request request)
@@ -181,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"minimiseTheWindow", Request::Minimise, false},
                       Case{"maximiseTheMessageBox", Request::Maximise, true},
                       Case{"minimiseTheMessageBox", Request::Minimise, true}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf::test

@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "named_case.h"
 #include "runtime_dir.h"
 
 #include <QGuiApplication>
@@ -212,10 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                + std::to_string(info.param.ratio) + "x";
     });
 
-struct RatioCase {
+struct RatioCase : zf::test::NamedCase<RatioCase> {
     Picture picture;
     qreal ratio;
-    std::string name;
 };
 
 std::vector<RatioCase> ratioCases()
@@ -223,14 +223,9 @@ std::vector<RatioCase> ratioCases()
     std::vector<RatioCase> cases;
     for (const Picture picture : {Picture::Title, Picture::Tree, Picture::Snow, Picture::Santa}) {
         for (const auto& [ratio, name] : {std::pair{1.0, "1x"}, {1.5, "1_5x"}, {2.0, "2x"}})
-            cases.push_back({picture, ratio, std::string(pictureName(picture)) + "_at" + name});
+            cases.push_back({std::string(pictureName(picture)) + "_at" + name, picture, ratio});
     }
     return cases;
-}
-
-void PrintTo(const RatioCase& c, std::ostream* out)
-{
-    *out << c.name;
 }
 
 class PictureAtRatioTest : public testing::TestWithParam<RatioCase> {};
@@ -249,7 +244,7 @@ TEST_P(PictureAtRatioTest, showsTheDrawingAtTheFullResolutionOfTheRatio)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureAtRatioTest, testing::ValuesIn(ratioCases()),
-                         [](const testing::TestParamInfo<RatioCase>& info) { return info.param.name; });
+                         zf::test::CaseName{});
 
 class PictureTest : public testing::TestWithParam<Picture> {};
 

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "game.h"
 #include "invariants.h"
+#include "named_case.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -128,18 +129,12 @@ INSTANTIATE_TEST_SUITE_P(EveryMoveOutOfItsPlace, RefusedMove, testing::ValuesIn(
                          });
 
 // The moves that change the phase, each from a state where it is accepted.
-struct TransitionCase {
-    std::string name;
+struct TransitionCase : test::NamedCase<TransitionCase> {
     Stage from;
     std::function<bool(GameState&, Ports&)> run;
     Phase to;
     int draws; // how many fractions the move takes from the scripted source
 };
-
-void PrintTo(const TransitionCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class Transition : public testing::TestWithParam<TransitionCase> {};
 
@@ -186,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Phase::Hiring, 0},
         TransitionCase{"tryAgain", Stage::Results, [](GameState& g, Ports&) { return tryAgain(g); },
                        Phase::Title, 0}),
-    [](const testing::TestParamInfo<TransitionCase>& info) { return info.param.name; });
+    test::CaseName{});
 
 TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
@@ -280,8 +275,7 @@ TEST(QuitGame, onTheFirstScreenNeverRollsARating)
 
 // Each of the six triggers of a message and the exact box it shows. Every box carries the
 // title; a box changes nothing but, for the card's "Back" answered Yes, the phase.
-struct BoxCase {
-    const char* name;
+struct BoxCase : test::NamedCase<BoxCase> {
     GameState (*setUp)();
     bool (*trigger)(GameState&, test::FakeMessageBox&);
     std::optional<Answer> answer;
@@ -290,11 +284,6 @@ struct BoxCase {
     Buttons buttons;
     Phase phaseAfter;
 };
-
-void PrintTo(const BoxCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 GameState reachHiringFourteen()
 {
@@ -393,9 +382,7 @@ TEST_P(MessageBoxShown, isTheGamesOwnBoxWordForWordAndChangesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrigger, MessageBoxShown, testing::ValuesIn(kBoxCases),
-                         [](const testing::TestParamInfo<BoxCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName{});
 
 } // namespace
 } // namespace zf

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "game.h"
 #include "hire_ledger.h"
+#include "named_case.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -97,19 +98,13 @@ TEST(ToggleHire, hiresPastTheBudgetAndShowsTheMoneyLeftBelowZero)
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 13 * 9801);
 }
 
-struct HireCheckCase {
-    std::string name;
+struct HireCheckCase : test::NamedCase<HireCheckCase> {
     int hired;     // the first this many of the fourteen
     int fee;       // each one's fee but the last's
     int lastFee;   // the last one's fee
     int moneyleft; // at the Dome, which leaves 45000 for fees
     std::string_view message; // empty when accepted
 };
-
-void PrintTo(const HireCheckCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ConfirmHires : public testing::TestWithParam<HireCheckCase> {};
 
@@ -156,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         HireCheckCase{"fourteenLeavingExactlyNothingPass", 14, 3000, 6000, 0, ""},
         HireCheckCase{"fourteenOneDollarOverHearAboutTheMoney", 14, 3000, 6001, -1,
                       "You can't afford all these people!"}),
-    [](const testing::TestParamInfo<HireCheckCase>& info) { return info.param.name; });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "game.h"
 #include "invariants.h"
+#include "named_case.h"
 #include "play.h"
 
 #include <gmock/gmock.h>
@@ -79,17 +80,11 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
     }
 }
 
-struct Corruption {
-    std::string name;
+struct Corruption : test::NamedCase<Corruption> {
     Stage stage;
     std::function<void(GameState&)> corrupt;
     std::string rule; // part of the text that names the broken rule
 };
-
-void PrintTo(const Corruption& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class BrokenInvariantNamesTheRule : public testing::TestWithParam<Corruption> {};
 
@@ -155,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameState& g) { std::swap(g.card.List1[0], g.card.List1[1]); }, "name order"},
         Corruption{"pickerOpenOnABookedSlot", Stage::CardPicker,
                    [](GameState& g) { g.card.bookwhich = {1, Side::A}; }, "booked slot"}),
-    [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf

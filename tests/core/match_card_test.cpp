@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "game.h"
 #include "match_card.h"
+#include "named_case.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -111,16 +112,10 @@ TEST(PickPerformer, fourteenBookingsEmptyThePickerAndCompleteTheCard)
     EXPECT_FALSE(game.card.pickerOpen);
 }
 
-struct IgnoredClick {
-    std::string name;
+struct IgnoredClick : test::NamedCase<IgnoredClick> {
     bool pickerOpen; // the picker is open for slot 2a before the click
     std::function<bool(GameState&)> click;
 };
-
-void PrintTo(const IgnoredClick& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class IgnoredCardClick : public testing::TestWithParam<IgnoredClick> {};
 
@@ -148,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         IgnoredClick{"markWinnerOfMatchZero", false,
                      [](GameState& g) { return markWinner(g, 0, Side::A); }},
         IgnoredClick{"clearMatchEight", false, [](GameState& g) { return clearMatch(g, 8); }}),
-    [](const testing::TestParamInfo<IgnoredClick>& info) { return info.param.name; });
+    test::CaseName{});
 
 TEST(ClearMatch, onAnEmptyUnmarkedMatchLeavesTheCardAndThePickerAsTheyWere)
 {

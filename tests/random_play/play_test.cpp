@@ -3,6 +3,7 @@
 // session again and prints every move.
 
 #include "game.h"
+#include "named_case.h"
 #include "play_driver.h"
 #include "fakes.h"
 #include "play.h"
@@ -63,8 +64,7 @@ TEST_P(RandomPlay, keepsEveryRuleAfterEveryMoveAndEveryShowIsSound)
 INSTANTIATE_TEST_SUITE_P(Shards, RandomPlay, ::testing::Range(0, kShards));
 
 // The report check itself must see a damaged report: a finished show, then one fault each.
-struct Damage {
-    const char* name;
+struct Damage : test::NamedCase<Damage> {
     void (*apply)(GameState&);
 };
 
@@ -118,7 +118,7 @@ TEST_P(DamagedReport, isCaughtByTheShowCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedReport, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 } // namespace
 } // namespace zf::random_play

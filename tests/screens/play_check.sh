@@ -18,10 +18,7 @@ fixed_frame() {
     || fail "the $2 asks for $hints"
 }
 
-"$game" &
-pid=$!
-title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) || true
-[ -n "$title" ] || fail "no title window came up"
+start_game "no title window came up"
 eval "$(xdotool getwindowgeometry --shell "$title")"
 [ "$WIDTH" = 792 ] && [ "$HEIGHT" = 573 ] || fail "the title window is ${WIDTH}x$HEIGHT"
 # Without a window manager there is no frame: the client area itself is centred.
@@ -30,9 +27,7 @@ fixed_frame "$title" "title window"
 
 # "I'm Not Up To It" lies at 400, 480, 281 x 25.
 xdotool mousemove --window "$title" 540 492 click 1
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Santa Folbert Says\.\.\.$' \
-        | head -n 1) || true
-[ -n "$box" ] || fail "no message box after I'm Not Up To It"
+message_box "no message box after I'm Not Up To It"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended before the message was answered"
 
@@ -48,13 +43,8 @@ pid=
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "play check: the game started, said Merry Christmas and ended"
 
-"$game" &
-pid=$!
-title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) || true
-[ -n "$title" ] || fail "the second game's title window did not come up"
-# "Bring It On!" lies at 104, 480, 281 x 25.
-xdotool mousemove --window "$title" 244 492 click 1
-venues=$(shown "$title") || fail "no venue window after Bring It On!"
+start_game "the second game's title window did not come up"
+bring_it_on
 fixed_frame "$venues" "venue window"
 
 # The first venue row lies over a row of the hiring grid (16, 72, 481 x 409). Qt's

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "named_case.h"
 #include "show_fixture.h"
 #include "show_run.h"
 
@@ -32,8 +33,7 @@ constexpr std::array<int, kSlotCount> uniform(int draw)
     return draws;
 }
 
-struct AttendanceCase {
-    const char* name;
+struct AttendanceCase : test::NamedCase<AttendanceCase> {
     int venueRow;
     std::array<int, kSlotCount> draws; // match 7 is the last pair
     double r;
@@ -45,8 +45,6 @@ struct AttendanceCase {
     int attendance;
     std::string reportText;
 };
-
-void PrintTo(const AttendanceCase& c, std::ostream* os) { *os << c.name; }
 
 class Attendance : public ::testing::TestWithParam<AttendanceCase> {};
 
@@ -104,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        37, 82, 4999, "4999"},
         AttendanceCase{"DomeSecondBandExactlyFull", 5, uniform(82), kTop, 82, 37, 82, 37, 82,
                        5000, "5000 (Sell-Out)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf

@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "named_case.h"
 #include "show_fixture.h"
 #include "show_run.h"
 
@@ -200,15 +201,12 @@ TEST(Match, aMatchWithARunInWritesItsStoryAndTheRunInLine)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-struct WinnerCase {
-    const char* name;
+struct WinnerCase : test::NamedCase<WinnerCase> {
     WinnerMark mark;
     double r; // for the winner draw; ignored when the match is marked
     std::string winner;
     std::string loser;
 };
-
-void PrintTo(const WinnerCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchWinner : public ::testing::TestWithParam<WinnerCase> {};
 
@@ -241,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WinnerCase{"DrawnHalfGivesSideB", WinnerMark::None, 0.5, "Pilk", "Ilvor"},
                       WinnerCase{"DrawnHighestGivesSideB", WinnerMark::None, 0.9999999, "Pilk",
                                  "Ilvor"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // --- the run-in --------------------------------------------------------------------------------
 
@@ -255,16 +253,13 @@ const test::ShowSetup kRunInCard{
       {"Brenk", 50, 50}, {"Yorrick", 50, 50}}},
     {}};
 
-struct RunInCase {
-    const char* name;
+struct RunInCase : test::NamedCase<RunInCase> {
     int match;
     Side winner;
     int k;
     std::string drawn; // the roster name drawn for "<run-in>"; empty when none is drawn
     std::string line;  // empty when the run-in is skipped
 };
-
-void PrintTo(const RunInCase& c, std::ostream* os) { *os << c.name; }
 
 class RunIn : public ::testing::TestWithParam<RunInCase> {};
 
@@ -324,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "After the match, Osric Pelling came running in wearing nothing but a Santa "
                   "hat. Unfortunately, the Santa hat was on his head, so everybody nearby was "
                   "scarred for life."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // Only a name that itself holds a placeholder shows the order of the filling-in; no roster
 // name does, so the winners here are made up.

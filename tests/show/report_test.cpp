@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "game.h"
+#include "named_case.h"
 #include "show_fixture.h"
 #include "show_run.h"
 #include "state_printer.h"
@@ -181,15 +182,12 @@ const std::vector<std::string> kCarParkReport = {
     "",
 };
 
-struct ReportCase {
-    const char* name;
+struct ReportCase : test::NamedCase<ReportCase> {
     std::function<test::ShowSetup()> setup;
     std::function<void(ScriptedRandom&)> script;
     const std::vector<std::string>* lines;
     std::string verdict;
 };
-
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 class WholeReport : public ::testing::TestWithParam<ReportCase> {};
 
@@ -230,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"WithASkippedRunInOf35Lines", carParkShow, scriptCarParkShow, &kCarParkReport,
                    "Santa Folbert thought that was a bad show. He is not happy with you, and now "
                    "he's in a bad mood."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(WholeReport, theFiguresOfTheArenaShowAreStored)
 {
@@ -257,16 +255,13 @@ TEST(WholeReport, theFiguresOfTheArenaShowAreStored)
 
 // --- how many draws a show makes ------------------------------------------------------------
 
-struct DrawCountCase {
-    const char* name;
+struct DrawCountCase : test::NamedCase<DrawCountCase> {
     bool marked;
     int runInMatch;
     int k;             // run-in template
     const char* drawn; // the name drawn for "<run-in>", or nullptr
     std::size_t draws;
 };
-
-void PrintTo(const DrawCountCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawCount : public ::testing::TestWithParam<DrawCountCase> {};
 
@@ -308,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCountCase{"UnmarkedWithARunInName", false, 6, 1, "Rimskull", 2 + 14 + 2},
         DrawCountCase{"UnmarkedWithTemplateFourInMatchOne", false, 1, 4, "zim42", 2 + 14 + 2},
         DrawCountCase{"UnmarkedWithTheWinnerOnlyTemplate", false, 5, 7, nullptr, 2 + 14 + 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // --- confirming the show ------------------------------------------------------------------------
 

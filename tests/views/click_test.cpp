@@ -6,6 +6,7 @@
 #include "form3_view.h"
 #include "form4_view.h"
 #include "game.h"
+#include "named_case.h"
 #include "window_view.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,7 @@ GameState gameAt(Stage stage, SeededRandom& random)
     return game;
 }
 
-struct ClickCase {
-    const char* name;
+struct ClickCase : test::NamedCase<ClickCase> {
     Stage stage;
     Phase window;
     Click click;
@@ -74,11 +74,6 @@ struct ClickCase {
     // What the move changed; a click that returns Unchanged must change nothing at all.
     bool (*changed)(const GameState& game) = nullptr;
 };
-
-void PrintTo(const ClickCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ClickTest : public testing::TestWithParam<ClickCase> {};
 
@@ -197,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Label2"}, {}, Outcome::Unchanged, Phase::Hiring, {}},
         ClickCase{"aNameTheWindowHasNotChangesNothing", Stage::Card, Phase::Card, {"grid", 0},
                   {}, Outcome::Unchanged, Phase::Card, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf

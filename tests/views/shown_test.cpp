@@ -3,6 +3,7 @@
 #include "form3_view.h"
 #include "form4_view.h"
 #include "form5_view.h"
+#include "named_case.h"
 
 #include <gtest/gtest.h>
 
@@ -74,17 +75,11 @@ TEST(ShownTest, theResultsShowTheReportWithLineFeedsForItsLineEndsAndTheVerdict)
     EXPECT_EQ(Form5View::shown(game), expected);
 }
 
-struct ResetCase {
-    const char* name;
+struct ResetCase : test::NamedCase<ResetCase> {
     Phase window;
     Phase from;
     ShowReset expected;
 };
-
-void PrintTo(const ResetCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ResetTest : public testing::TestWithParam<ResetCase> {};
 
@@ -101,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"resultsFromTheCard", Phase::Results, Phase::Card, {false, false, true}},
         ResetCase{"cardFromTheHiring", Phase::Card, Phase::Hiring, {}},
         ResetCase{"titleFromTheResults", Phase::Title, Phase::Results, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace zf
