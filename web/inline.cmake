@@ -1,7 +1,7 @@
-# Fills the page's template: the style sheet, the page's script and the compiled program (its
-# WebAssembly inside it as base64) as they are, the artwork as text and the icons as base64
-# data, the fonts in base 85, the fonts' licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
+# Fills the page's template: the style sheet, the page's script and the compiled program's
+# script as they are, the artwork as text and the icons as base64 data, the fonts and the
+# program's WebAssembly in base 85, the fonts' licence as text. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
 #   -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
@@ -12,7 +12,7 @@ function(base64_of file result)
   set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
 
-# The fonts, the largest part of the page, in base 85 (text85.py), which page.js decodes.
+# The fonts and the WebAssembly, the largest parts of the page, in base 85 (text85.py), which page.js decodes.
 function(text85_of file result)
   execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/text85.py ${file}
                   OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -46,6 +46,8 @@ text85_of(${FONT_REGULAR} data)
 string(REPLACE "@FONT_REGULAR@" "${data}" page "${page}")
 text85_of(${FONT_BOLD} data)
 string(REPLACE "@FONT_BOLD@" "${data}" page "${page}")
+text85_of(${WASM} data)
+string(REPLACE "@WASM@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon-16.svg data)

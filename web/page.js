@@ -49,6 +49,8 @@ var Module = (function () {
     onRuntimeInitialized() {
       boldFont.then(start);
     },
+    // The compiled program's WebAssembly, which its script would otherwise fetch.
+    wasmBinary: bytesOf85(zfProgram),
   };
 
   // The game begins: the title window, then what later windows need made ready.
