@@ -124,3 +124,20 @@ test('the venues and the hiring grid look the same without Liberation', async ()
   await b.finish(one);
   await b.finish(other);
 });
+
+test('a message and the end of the show look the same without Liberation', async () => {
+  const [one, other] = [await b.open(here), await b.open(elsewhere)];
+  const shot = async (page, id) => (await page.$(id)).screenshot();
+  for (const page of [one, other]) await b.toHiring(page, 1);
+  // OK with nobody hired: the message that 14 are needed.
+  for (const page of [one, other]) await b.click(page, 'Label2');
+  assert.ok(await b.dialog(one), 'a message is up');
+  assert.ok((await shot(one, '#dialog')).equals(await shot(other, '#dialog')), 'the message differs');
+  for (const page of [one, other]) {
+    await b.answer(page, 'OK');
+    await b.click(page, 'closeBox');
+  }
+  assert.ok((await shot(one, '#over')).equals(await shot(other, '#over')), 'the end differs');
+  await b.finish(one);
+  await b.finish(other);
+});
