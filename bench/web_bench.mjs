@@ -108,9 +108,10 @@ await browser.close();
 const bytes = readFileSync(file);
 const fmt = ms => ms.toFixed(1) + ' ms';
 console.log(`web page ${file}`);
+const gzipped = gzipSync(bytes, {level: 9}).length;
 console.log(`  file                 ${(bytes.length / 1024).toFixed(0)} KiB (${bytes.length} bytes), ` +
-            `gzipped ${(gzipSync(bytes, {level: 9}).length / 1024).toFixed(0)} KiB ` +
-            '(bounds 600 and 300)');
+            `gzipped ${(gzipped / 1024).toFixed(0)} KiB (${gzipped} bytes) ` +
+            '(bounds 600,000 and 300,000 bytes)');
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +
             ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}; bound 150 ms)`);
 for (const [window, {all, event}] of clicks) {

@@ -1,7 +1,7 @@
-# Fills the page's template: the style sheet, the page's script and the compiled program (its
-# WebAssembly inside it as base64) as they are, the artwork and the fonts as base64 data, the
-# fonts' licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
+# Fills the page's template: the style sheet, the page's script and the compiled program's
+# script as they are, the artwork as text and the icons as base64 data, the fonts and the
+# program's WebAssembly in base 85, the fonts' licence as text. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
 #   -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
@@ -12,7 +12,7 @@ function(base64_of file result)
   set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
 
-# The fonts, the largest part of the page, in base 85 (text85.py), which page.js decodes.
+# The fonts and the WebAssembly, the largest parts of the page, in base 85 (text85.py), which page.js decodes.
 function(text85_of file result)
   execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/text85.py ${file}
                   OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -46,20 +46,27 @@ text85_of(${FONT_REGULAR} data)
 string(REPLACE "@FONT_REGULAR@" "${data}" page "${page}")
 text85_of(${FONT_BOLD} data)
 string(REPLACE "@FONT_BOLD@" "${data}" page "${page}")
+text85_of(${WASM} data)
+string(REPLACE "@WASM@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon-16.svg data)
 string(REPLACE "@ICON16@" "${data}" page "${page}")
-# The pictures as text, escaped only where a data URL in a quoted CSS string needs it, about
-# a fifth smaller than base64.
-foreach(picture title tree snow santa)
-  file(READ ${ASSETS}/${picture}.svg data)
-  string(REPLACE "%" "%25" data "${data}")
-  string(REPLACE "#" "%23" data "${data}")
-  string(REPLACE "\"" "%22" data "${data}")
-  string(REPLACE "\\" "%5C" data "${data}")
-  # Line ends are white space to XML like any other.
-  string(REGEX REPLACE "[\r\n][ \t]*" " " data "${data}")
+# The pictures as text (picture.py): the title as an element of the page, so that its texts
+# are set in the page's own fonts (a picture used as an image can use only the system's), the
+# others for data URLs, escaped only where one in a quoted CSS string needs it.
+function(picture_of mode file result)
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/picture.py ${mode} ${file}
+                  OUTPUT_VARIABLE text RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot make the page's copy of ${file}")
+  endif()
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+picture_of(inline ${ASSETS}/title.svg data)
+string(REPLACE "@PICTURE_title@" "${data}" page "${page}")
+foreach(picture tree snow santa)
+  picture_of(url ${ASSETS}/${picture}.svg data)
   string(REPLACE "@PICTURE_${picture}@" "${data}" page "${page}")
 endforeach()
 file(WRITE ${OUTPUT} "${page}")

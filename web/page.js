@@ -49,6 +49,8 @@ var Module = (function () {
     onRuntimeInitialized() {
       boldFont.then(start);
     },
+    // The compiled program's WebAssembly, which its script would otherwise fetch.
+    wasmBinary: bytesOf85(zfProgram),
   };
 
   // The game begins: the title window, then what later windows need made ready.
@@ -336,7 +338,11 @@ var Module = (function () {
     client.id = view.name;
     client.style.width = px(view.width);
     client.style.height = px(view.height);
-    client.style.backgroundImage = `var(--picture-${view.picture})`;
+    // The title's picture is an element of the page, so that its texts are set in the
+    // page's fonts; the others are background images.
+    const picture = document.getElementById('picture-' + view.picture);
+    if (picture) client.appendChild(picture.content.cloneNode(true));
+    else client.style.backgroundImage = `var(--picture-${view.picture})`;
     const w = {view, client, elements: {}, ordinals: {}};
     document.getElementById('clients').appendChild(client);
     const makers = {label: makeLabel, grid: makeGrid, picker: makePicker, report: makeReport,

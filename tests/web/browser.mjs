@@ -10,10 +10,12 @@ export const pageUrl = pathToFileURL(process.env.ZF_WEB_PAGE ||
 export const Phase = {Title: 0, VenueChoice: 1, Hiring: 2, Card: 3, Results: 4};
 export const windowOf = ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'];
 
-export async function launch() {
+// Chromium with the environment given (the machine's own by default).
+export async function launch({env = process.env} = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    env,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions'],
   });
 }
