@@ -12,13 +12,19 @@ function(base64_of file result)
   set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
 
-# The fonts and the WebAssembly, the largest parts of the page, in base 85 (text85.py), which page.js decodes.
-function(text85_of file result)
-  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/text85.py ${file}
-                  OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
+# What a Python helper of the page's prints for its arguments.
+function(python_output result)
+  execute_process(COMMAND ${PYTHON} ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "cannot read ${file}")
+    message(FATAL_ERROR "cannot make the page's copy of ${ARGN}")
   endif()
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The fonts and the WebAssembly, the largest parts of the page, in base 85 (text85.py), which
+# page.js decodes.
+function(text85_of file result)
+  python_output(encoded ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/text85.py ${file})
   set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
 
@@ -56,11 +62,7 @@ string(REPLACE "@ICON16@" "${data}" page "${page}")
 # are set in the page's own fonts (a picture used as an image can use only the system's), the
 # others for data URLs, escaped only where one in a quoted CSS string needs it.
 function(picture_of mode file result)
-  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/picture.py ${mode} ${file}
-                  OUTPUT_VARIABLE text RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "cannot make the page's copy of ${file}")
-  endif()
+  python_output(text ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/picture.py ${mode} ${file})
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 picture_of(inline ${ASSETS}/title.svg data)

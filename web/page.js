@@ -177,11 +177,18 @@ var Module = (function () {
     });
   }
 
-  function makeLabel(c, w) {
-    const el = document.createElement('div');
+  // The element of the control c: at its place, in its font, of a class of the style sheet.
+  function controlElement(tag, c, className) {
+    const el = document.createElement(tag);
     place(el, c);
-    el.className = 'label' + (c.button ? ' button' : '') + (c.selectable ? ' selectable' : '');
+    el.className = className;
     font(el, c);
+    return el;
+  }
+
+  function makeLabel(c, w) {
+    const el = controlElement('div', c,
+        'label' + (c.button ? ' button' : '') + (c.selectable ? ' selectable' : ''));
     el.style.color = c.color;
     el.style.textAlign = c.align;
     el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
@@ -207,12 +214,9 @@ var Module = (function () {
   // nor painted until scrolled to (content-visibility), which keeps the first showing short.
   function makeGrid(c, w) {
     const looks = w.view.looks;
-    const el = document.createElement('div');
-    place(el, c);
-    el.className = 'grid';
+    const el = controlElement('div', c, 'grid');
     el.setAttribute('role', 'table');
     el.setAttribute('aria-label', 'Roster');
-    font(el, c);
     const columns = looks.columnWidths.map(px).join(' ');
     el.style.setProperty('--columns', columns);
     el.style.setProperty('--row-width', px(looks.columnWidths.reduce((a, b) => a + b, 0)));
@@ -275,12 +279,9 @@ var Module = (function () {
   }
 
   function makePicker(c, w) {
-    const el = document.createElement('div');
-    place(el, c);
-    el.className = 'picker';
+    const el = controlElement('div', c, 'picker');
     el.setAttribute('role', 'listbox');
     el.setAttribute('aria-label', 'Hired performers');
-    font(el, c);
     el.style.color = c.color;
     el.style.background = c.back;
     el.style.setProperty('--spacing', px(w.view.looks.pickerSpacing));
@@ -304,23 +305,18 @@ var Module = (function () {
   }
 
   function makeReport(c) {
-    const el = document.createElement('textarea');
-    place(el, c);
-    el.className = 'report';
+    const el = controlElement('textarea', c, 'report');
     el.readOnly = true;
     el.tabIndex = -1;
     el.spellcheck = false;
     el.setAttribute('aria-label', 'Report');
-    font(el, c);
     el.style.color = c.color;
     el.style.background = c.back;
     return el;
   }
 
   function makeDropDown(c, w) {
-    const el = document.createElement('select');
-    place(el, c);
-    el.className = 'dropdown';
+    const el = controlElement('select', c, 'dropdown');
     el.tabIndex = -1;
     el.setAttribute('aria-label', 'Sort By');
     for (const entry of w.view.looks.sortEntries) {

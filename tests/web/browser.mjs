@@ -151,13 +151,26 @@ export async function toHiring(page, venueRow) {
   assert.equal(await shownWindow(page), 'Form3');
 }
 
-// Hires the 14 cheapest performers (sorted by fee) and goes on to the card.
-export async function hireCheapest(page) {
+// Sorts the table by fee and hires its first 14 rows: the cheapest performers.
+export async function hireFourteenCheapest(page) {
   await chooseSort(page, 'Fee');
   await click(page, 'Label9');
   for (let i = 0; i < 14; ++i) await clickRow(page, i);
+}
+
+// Hires the 14 cheapest performers and goes on to the card.
+export async function hireCheapest(page) {
+  await hireFourteenCheapest(page);
   await click(page, 'Label2');
   assert.equal(await shownWindow(page), 'Form4');
+}
+
+// A new tab on the card window of venue row 1..5, with the 14 cheapest hired.
+export async function openOnCard(browser, venueRow) {
+  const page = await open(browser);
+  await toHiring(page, venueRow);
+  await hireCheapest(page);
+  return page;
 }
 
 // Books every empty slot in order with the picker's first entry.

@@ -58,9 +58,7 @@ test('a row hires and releases its performer, yellow while hired, counters follo
 
 test('a slot opens the picker; an entry books it; arrows mark; Clear empties its match',
      async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 2);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 2);
   assert.equal(await page.$eval('#List1', el => el.hidden), true);
   const empty = await b.text(page, 'm3a');
   await b.click(page, 'm3a');
@@ -130,9 +128,7 @@ test('the hiring comes fresh from the venues, the report from its top', async ()
 });
 
 test('the report and the verdict can be selected and copied', async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 3);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 3);
   await b.bookAll(page);
   await b.click(page, 'Label53');
   const report = await b.text(page, 'Text1');

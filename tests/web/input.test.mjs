@@ -14,9 +14,7 @@ async function clickInClient(page, [x, y], count) {
 }
 
 async function full(page) {
-  await b.chooseSort(page, 'Fee');
-  await b.click(page, 'Label9');
-  for (let i = 0; i < 14; ++i) await b.clickRow(page, i);
+  await b.hireFourteenCheapest(page);
 }
 
 // Where the game is when the double-click starts, a point of the client area inside the
@@ -72,9 +70,7 @@ for (const c of cases) {
 
 test('a double click on the card\'s "Back" asks once, and Yes leaves the grid as it was',
      async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 1);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 1);
   await clickInClient(page, [450, 470], 2);
   assert.deepEqual((await b.dialog(page)).buttons, ['Yes', 'No']);
   await b.answer(page, 'Yes');

@@ -37,9 +37,7 @@ test('"I\'m Not Up To It" says "Merry Christmas!" and the show is over', async (
 test('a fifteenth hire is refused and the table stays as it was', async () => {
   const page = await b.open(browser);
   await b.toHiring(page, 5);
-  await b.chooseSort(page, 'Fee');
-  await b.click(page, 'Label9');
-  for (let i = 0; i < 14; ++i) await b.clickRow(page, i);
+  await b.hireFourteenCheapest(page);
   const rows = await b.gridRows(page);
   const before = await counters(page);
   assert.equal(before.numbooked, '14');
@@ -83,9 +81,7 @@ test('"OK" with too few hires or too dear ones is refused with its message', asy
 });
 
 test('"Confirm Show" on an unfinished card is refused and the card stays', async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 2);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 2);
   await b.click(page, 'm1a');
   await b.click(page, '#List1 > div:first-child');
   const before = await slotTexts(page);
@@ -101,9 +97,7 @@ test('the card\'s "Back" asks; No keeps the card, Yes goes back to the hires as 
      async () => {
   const page = await b.open(browser);
   await b.toHiring(page, 3);
-  await b.chooseSort(page, 'Fee');
-  await b.click(page, 'Label9');
-  for (let i = 0; i < 14; ++i) await b.clickRow(page, i);
+  await b.hireFourteenCheapest(page);
   const hired = await b.gridRows(page);
   const hires = await counters(page);
   await b.click(page, 'Label2');
@@ -136,9 +130,7 @@ test('the card\'s "Back" asks; No keeps the card, Yes goes back to the hires as 
 });
 
 test('while a message is up nothing beneath it reacts to the mouse', async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 4);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 4);
   const card = await slotTexts(page);
   const back = await b.centreOf(page, 'Label54');
   const slot = await b.centreOf(page, 'm1a');

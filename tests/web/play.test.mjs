@@ -76,9 +76,7 @@ for (const venueRow of [1, 2, 3, 4, 5]) {
 
 test('"I\'m A Quitter" says "Merry Christmas!", then the show is over and can start again',
      async () => {
-  const page = await b.open(browser);
-  await b.toHiring(page, 2);
-  await b.hireCheapest(page);
+  const page = await b.openOnCard(browser, 2);
   await b.bookAll(page);
   await b.click(page, 'Label53');
   assert.equal(await b.shownWindow(page), 'Form5');
