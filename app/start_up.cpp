@@ -40,8 +40,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-StartUp::StartUp(int seconds)
-    : m_watch([this, seconds] { watch(seconds); })
+StartUp::StartUp(int seconds) : m_watch([this, seconds] { watch(seconds); })
 {
     const std::lock_guard lock(heldMutex);
     fatalLine = noDesktopLine({"", platformFailed("")});

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
     const int width = args.size() == 5 ? args[3].toInt(&widthOk) : 0;
     const int height = args.size() == 5 ? args[4].toInt(&heightOk) : 0;
     if (!widthOk || !heightOk || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "usage: render_art <in.svg> <out.png|out.rgb32|out.argb32> <width> <height>\n");
+        std::fprintf(
+            stderr, "usage: render_art <in.svg> <out.png|out.rgb32|out.argb32> <width> <height>\n");
         return EXIT_FAILURE;
     }
     QSvgRenderer svg(args[1]);

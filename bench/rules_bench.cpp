@@ -117,10 +117,7 @@ void confirmShowBench(benchmark::State& state)
         benchmark::DoNotOptimize(confirmShow(game, random, box));
     }
 }
-BENCHMARK(confirmShowBench)
-    ->Name(kConfirmShowName)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9);
+BENCHMARK(confirmShowBench)->Name(kConfirmShowName)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 // The show run alone on a complete card: figures, matches and the whole report text.
 void runShowBench(benchmark::State& state)

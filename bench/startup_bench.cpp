@@ -211,7 +211,9 @@ int titleChild(int argc, char** argv)
 // end of the new window's first paint.
 class Player {
 public:
-    Player(zf::ScreenFlow& flow, PaintWatch& watch) : m_flow(flow), m_watch(watch), m_clicks(flow) {}
+    Player(zf::ScreenFlow& flow, PaintWatch& watch) : m_flow(flow), m_watch(watch), m_clicks(flow)
+    {
+    }
 
     zf::test::WindowPlayer& clicks() { return m_clicks; }
 
@@ -393,9 +395,11 @@ int parent(int argc, char** argv, const char* self, int runs)
                     m < (first ? 16 : 8) ? "" : "MISSED");
     }
     std::printf("\nresident memory along the play-through, MiB\n");
-    std::printf("  %-58s %6.1f\n", "title window painted", median(resident["0 title window painted"]) / 1024);
+    std::printf("  %-58s %6.1f\n", "title window painted",
+                median(resident["0 title window painted"]) / 1024);
     for (const std::string& name : order)
-        std::printf("  after %-52s %6.1f\n", name.c_str(), median(resident["after " + name]) / 1024);
+        std::printf("  after %-52s %6.1f\n", name.c_str(),
+                    median(resident["after " + name]) / 1024);
     const double playRss = median(rss);
     std::printf("\npeak resident memory, MiB: floor %.1f, title alone %.1f, after a whole "
                 "play-through %.1f\n",

@@ -7,8 +7,7 @@
 namespace zf {
 
 // One row of a band table: the value for every figure that reaches from.
-template <typename Value>
-struct Band {
+template <typename Value> struct Band {
     double from;
     Value value;
 };

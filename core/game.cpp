@@ -62,8 +62,7 @@ bool chooseVenue(GameState& game, int row)
 
 ToggleOutcome toggleHire(GameState& game, int row, MessageBox& messages)
 {
-    if (game.phase != Phase::Hiring || row < 0
-        || row >= static_cast<int>(game.ledger.rows.size()))
+    if (game.phase != Phase::Hiring || row < 0 || row >= static_cast<int>(game.ledger.rows.size()))
         return ToggleOutcome::Refused;
     const ToggleOutcome outcome = game.ledger.toggleHire(row);
     if (outcome == ToggleOutcome::Refused)
@@ -84,14 +83,9 @@ bool confirmHires(GameState& game, MessageBox& messages)
     if (game.phase != Phase::Hiring)
         return false;
     switch (game.ledger.confirmHires()) {
-    case HireCheck::RefusedCount:
-        messages.show(kNeed14, Buttons::Ok);
-        return false;
-    case HireCheck::RefusedMoney:
-        messages.show(kCantAfford, Buttons::Ok);
-        return false;
-    case HireCheck::Accepted:
-        break;
+    case HireCheck::RefusedCount: messages.show(kNeed14, Buttons::Ok); return false;
+    case HireCheck::RefusedMoney: messages.show(kCantAfford, Buttons::Ok); return false;
+    case HireCheck::Accepted: break;
     }
     game.card.newCard(game.ledger);
     game.phase = Phase::Card;

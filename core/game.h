@@ -8,7 +8,6 @@
 #include "message_box.h"
 #include "random_source.h"
 
-
 namespace zf {
 
 // Title: rolls the roster and moves to the venue choice.

@@ -7,7 +7,7 @@ namespace zf {
 std::string pickerEntry(const HireRow& row)
 {
     return row.name + " (Draw " + std::to_string(row.drawval) + " Ability "
-         + std::to_string(row.ability) + ")";
+        + std::to_string(row.ability) + ")";
 }
 
 std::array<CardSlot, kSlotCount> MatchCard::emptySlots()

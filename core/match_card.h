@@ -37,8 +37,8 @@ struct MatchCard {
     // m1a, m1b, m2a ... m7b (not "slots": a macro of Qt's)
     std::array<CardSlot, kSlotCount> cardSlots = emptySlots();
     std::array<WinnerMark, kMatchCount> marks{}; // marks[n - 1] is match n's
-    SlotRef bookwhich;                            // the slot the open picker fills
-    std::vector<HireRow> List1;                   // the picker's entries
+    SlotRef bookwhich;                           // the slot the open picker fills
+    std::vector<HireRow> List1;                  // the picker's entries
     bool pickerOpen = false;
 
     bool operator==(const MatchCard&) const = default;

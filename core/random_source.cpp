@@ -14,15 +14,14 @@ std::uint64_t SplitMix64::next()
 
 std::uint64_t ClockRandomSource::timeOfDay()
 {
-    return static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // The first reading seeds the state through one mixing step, so that it differs from the
 // readings that every draw folds in.
 ClockRandomSource::ClockRandomSource(Clock clock)
-    : m_clock(clock)
-    , m_words(SplitMix64(clock()).next())
+    : m_clock(clock),
+      m_words(SplitMix64(clock()).next())
 {
 }
 

@@ -6,6 +6,7 @@ namespace zf {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kRosterSize> kNames = {
     "Osric Pelling", "Drumble2", "Dorian Vexa Halloway", "Plain QT", "Morty 270388",
     "GrimSpindle", "pebblez", "pj Sable", "Voltrax", "Skylark482",
@@ -22,6 +23,7 @@ constexpr std::array<std::string_view, kRosterSize> kNames = {
     "downpour", "RJ Holloway", "zzzstone", "Grifffon", "Ghoulito777",
     "Yorrick", "Tarun Velkapor", "Wrecker the jestr", "zim42",
 };
+// clang-format on
 
 int rating(RandomSource& random)
 {

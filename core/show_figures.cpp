@@ -12,8 +12,8 @@ double round15(double v)
 {
 #if defined(__cpp_lib_to_chars)
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v,
-                                       std::chars_format::general, 15);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
     double stored = v;
     if (written.ec == std::errc{})
         std::from_chars(buffer, written.ptr, stored);

@@ -29,6 +29,7 @@ int drawInt(RandomSource& random, int n, int k)
     return static_cast<int>(std::floor(n * random.randomFraction() + k));
 }
 
+// clang-format off
 constexpr std::array<Band<AttendanceBand>, 17> kAttendanceBands = {{
     {85, {5000, 5100}}, {80, {4000, 5000}}, {75, {3000, 4000}}, {70, {2000, 3000}},
     {65, {1000, 2000}}, {60, {500, 1000}},  {55, {400, 500}},   {50, {300, 400}},
@@ -36,12 +37,16 @@ constexpr std::array<Band<AttendanceBand>, 17> kAttendanceBands = {{
     {25, {30, 40}},     {20, {20, 30}},     {15, {10, 20}},     {10, {5, 10}},
     {kAnyFigure, {1, 5}},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<Band<int>, 10> kAttendanceBonuses = {{
     {5000, 10}, {4000, 9}, {3000, 8}, {2000, 7}, {1000, 6},
     {750, 5},   {500, 4},  {250, 3},  {100, 2},  {kAnyFigure, 1},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<Band<TitleReactionRow>, 6> kTitleReactions = {{
     {90, {5, " The fans pop big-time for ", " winning the Zarnow Forums Championship!"}},
     {85, {4, " The fans cheer for ", " winning the Zarnow Forums Championship!"}},
@@ -56,7 +61,9 @@ constexpr std::array<Band<TitleReactionRow>, 6> kTitleReactions = {{
       " winning the Zarnow Forums Championship. They're throwing bottles and toilet rolls "
       "into the ring!"}},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<Band<std::string_view>, 9> kVerdicts = {{
     {95, "Santa Folbert is over the moon with the Christmas show you have put on for him. He "
          "said its the best show he's ever seen! Well done, you have given him a very Merry "
@@ -77,6 +84,7 @@ constexpr std::array<Band<std::string_view>, 9> kVerdicts = {{
     {kAnyFigure, "Santa Folbert cannot remember in all of his bouncing life, ever seeing such a "
                  "crappy show as that one. You've ruined his Christmas."},
 }};
+// clang-format on
 
 } // namespace
 

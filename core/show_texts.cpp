@@ -2,6 +2,7 @@
 
 namespace zf {
 
+// clang-format off
 const std::array<std::string_view, kMatchTypeCount> kMatchTypes = {
     "<winner> defeated <loser> in a chaotic snowball fight, which left both participants with very cold fingers.",
     "<winner> defeated <loser> in a snowman making contest. <winner>'s snowman was way better than <loser>'s pitiful blob of snow.",
@@ -32,7 +33,9 @@ const std::array<std::string_view, kMatchTypeCount> kMatchTypes = {
     "<winner> defeated <loser> in a game of Twister. In a rather worrying display, <loser> seemed more intent on wrapping himself around <winner> than putting left hand on green.",
     "<winner> defeated <loser> in a best of 3 on Smackdown vs Raw. <loser> insisted it wasn't fair that <winner> got to use a CAW with 4 more EXP points than his, but his total lack of skill was the only factor in this battle.",
 };
+// clang-format on
 
+// clang-format off
 const std::array<std::string_view, kRunInCount> kRunIns = {
     "After the match, Bram Tolliver ran in and took out both men with a rare £50 CD copy of TORQ 2005! He doesn't even work here!",
     "After the match, <run-in> ran in and challenged <winner> to pull a cracker. <winner> pulled it, and <run-in> got the short end. <run-in> sulked his way back to the dressing room.",
@@ -49,5 +52,6 @@ const std::array<std::string_view, kRunInCount> kRunIns = {
     "After the match, Tumbrill ran in and got banned.",
     "After the match, Osric Pelling ran in and wiped out everyone with Runtime Errors.",
 };
+// clang-format on
 
 } // namespace zf

@@ -19,6 +19,7 @@ inline constexpr int yourbudget = 85000;
 inline constexpr int kVenueCount = 5;
 
 // The venues in the order of the venue window's rows, top to bottom (row 1 first).
+// clang-format off
 inline constexpr std::array<Venue, kVenueCount> kVenues = {{
     {"Tumbrill's House", 10, 50},
     {"Vexa's Back Garden", 30, 150},
@@ -26,6 +27,7 @@ inline constexpr std::array<Venue, kVenueCount> kVenues = {{
     {"The Zarnow Arena", 1500, 12000},
     {"The Zarnow Dome", 5000, 40000},
 }};
+// clang-format on
 
 // The venue of row 1 to 5.
 constexpr const Venue& venueOfRow(int row)

@@ -32,22 +32,21 @@ void installAccessibility()
 
 void clickOnSelection(QAbstractItemView& view)
 {
-    QObject::connect(
-        view.selectionModel(), &QItemSelectionModel::selectionChanged, &view,
-        [&view](const QItemSelection& selected) {
-            if (selected.isEmpty())
-                return;
-            const QPersistentModelIndex cell(selected.indexes().value(0));
-            view.clearSelection();
-            QMetaObject::invokeMethod(
-                &view,
-                [&view, cell] {
-                    if (cell.isValid() && view.isVisible()
-                        && QApplication::activeModalWidget() == nullptr)
-                        emit view.clicked(cell);
-                },
-                Qt::QueuedConnection);
-        });
+    QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, &view,
+                     [&view](const QItemSelection& selected) {
+                         if (selected.isEmpty())
+                             return;
+                         const QPersistentModelIndex cell(selected.indexes().value(0));
+                         view.clearSelection();
+                         QMetaObject::invokeMethod(
+                             &view,
+                             [&view, cell] {
+                                 if (cell.isValid() && view.isVisible()
+                                     && QApplication::activeModalWidget() == nullptr)
+                                     emit view.clicked(cell);
+                             },
+                             Qt::QueuedConnection);
+                     });
 }
 
 } // namespace zf

@@ -19,11 +19,9 @@ void clickOnSelection(QAbstractItemView& view);
 // A grid or list whose cells a reader presses through Qt's own table and list
 // accessibility: their one action selects a cell, and that selection clicks it. The mouse
 // never selects, so the view shows neither a selection nor its tint.
-template <typename View>
-class ReaderView final : public View {
+template <typename View> class ReaderView final : public View {
 public:
-    explicit ReaderView(QWidget* parent)
-        : View(parent)
+    explicit ReaderView(QWidget* parent) : View(parent)
     {
         this->setSelectionMode(QAbstractItemView::SingleSelection);
         clickOnSelection(*this);

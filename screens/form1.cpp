@@ -2,8 +2,7 @@
 
 namespace zf {
 
-Form1::Form1(ScreenFlow& flow)
-    : GameWindow(flow, Phase::Title)
+Form1::Form1(ScreenFlow& flow) : GameWindow(flow, Phase::Title)
 {
     actOnClicks(controls());
 }

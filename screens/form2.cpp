@@ -2,8 +2,7 @@
 
 namespace zf {
 
-Form2::Form2(ScreenFlow& flow)
-    : GameWindow(flow, Phase::VenueChoice)
+Form2::Form2(ScreenFlow& flow) : GameWindow(flow, Phase::VenueChoice)
 {
     actOnClicks(controls());
 }

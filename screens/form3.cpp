@@ -77,8 +77,7 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
 
 } // namespace
 
-Form3::Form3(ScreenFlow& flow)
-    : GameWindow(flow, Phase::Hiring)
+Form3::Form3(ScreenFlow& flow) : GameWindow(flow, Phase::Hiring)
 {
     m_grid = makeGrid(this);
     m_numbooked = widgetOf<QLabel>(this, numbooked);
@@ -93,8 +92,9 @@ Form3::Form3(ScreenFlow& flow)
         m_sortKey->addItem(qtext(key));
 
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(widgetOf(this, go), &ClickLabel::clicked, this,
-            [this] { act({go.name, m_sortKey->currentIndex()}); });
+    connect(widgetOf(this, go), &ClickLabel::clicked, this, [this] {
+        act({go.name, m_sortKey->currentIndex()});
+    });
     actOnClicks(std::array{ok, back});
 }
 

@@ -7,8 +7,7 @@
 
 namespace zf {
 
-Form4::Form4(ScreenFlow& flow)
-    : GameWindow(flow, Phase::Card)
+Form4::Form4(ScreenFlow& flow) : GameWindow(flow, Phase::Card)
 {
     actOnClicks(controls());
     for (int n = 1; n <= kMatchCount; ++n) {
@@ -30,8 +29,9 @@ Form4::Form4(ScreenFlow& flow)
     m_picker->setPalette(palette);
     fillUnderFrame(*m_picker);
     m_picker->hide();
-    connect(m_picker, &QListWidget::clicked, this,
-            [this](const QModelIndex& index) { act({picker.name, index.row()}); });
+    connect(m_picker, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        act({picker.name, index.row()});
+    });
 }
 
 void Form4::redraw()

@@ -11,8 +11,7 @@
 
 namespace zf {
 
-Form5::Form5(ScreenFlow& flow)
-    : GameWindow(flow, Phase::Results)
+Form5::Form5(ScreenFlow& flow) : GameWindow(flow, Phase::Results)
 {
     m_verdict = widgetOf<QLabel>(this, verdict);
     actOnClicks(controls());

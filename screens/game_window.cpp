@@ -19,9 +19,9 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 } // namespace
 
 GameWindow::GameWindow(ScreenFlow& flow, Phase window)
-    : QWidget(nullptr, kFrame)
-    , m_flow(flow)
-    , m_window(window)
+    : QWidget(nullptr, kFrame),
+      m_flow(flow),
+      m_window(window)
 {
     setObjectName(QString::fromLatin1(windowName(window)));
     setWindowTitle(qtext(kCaption));

@@ -1,13 +1,13 @@
 #include "labels.h"
 
 #include <QApplication>
-#include <qdrawutil.h>
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <qdrawutil.h>
 
 namespace zf {
 
@@ -51,9 +51,9 @@ constexpr int kEdge = kSunkenEdge.width;
 } // namespace
 
 ClickLabel::ClickLabel(QWidget* parent, const Control& control)
-    : QAbstractButton(parent)
-    , m_alignment(qalignment(control))
-    , m_sunken(isButton(control.style))
+    : QAbstractButton(parent),
+      m_alignment(qalignment(control)),
+      m_sunken(isButton(control.style))
 {
     // Drawn as a label, from the label's colours rather than a button's.
     setBackgroundRole(QPalette::Window);
@@ -73,8 +73,8 @@ void ClickLabel::paintEvent(QPaintEvent*)
     if (m_sunken)
         qDrawWinPanel(&painter, rect(), palette(), true);
     style()->drawItemText(&painter, contentsRect(),
-                          static_cast<int>(m_alignment) | Qt::TextWordWrap, palette(),
-                          isEnabled(), text(), foregroundRole());
+                          static_cast<int>(m_alignment) | Qt::TextWordWrap, palette(), isEnabled(),
+                          text(), foregroundRole());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

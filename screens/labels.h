@@ -53,8 +53,7 @@ QFont arial(const Font& font);
 void addControls(QWidget* window, std::span<const Control> controls);
 // The label the table's row made; the window's own widget for a grid, picker, report box or
 // drop-down.
-template <typename T = ClickLabel>
-T* widgetOf(const QWidget* window, const Control& control)
+template <typename T = ClickLabel> T* widgetOf(const QWidget* window, const Control& control)
 {
     return window->findChild<T*>(QString::fromLatin1(control.name), Qt::FindDirectChildrenOnly);
 }

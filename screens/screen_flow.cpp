@@ -57,11 +57,7 @@ void centre(QWidget& window)
 // the guard judges time, place and button itself, as Qt does.
 class ClickGuard final : public QObject {
 public:
-    explicit ClickGuard(const ScreenFlow& flow)
-        : m_flow(flow)
-    {
-        qApp->installEventFilter(this);
-    }
+    explicit ClickGuard(const ScreenFlow& flow) : m_flow(flow) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -136,13 +132,12 @@ private:
     QPointF m_lastPlace;
 };
 
-ScreenFlow::ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages,
-                       ProgramEnd& end)
-    : m_game(game)
-    , m_random(random)
-    , m_messages(messages)
-    , m_end(end)
-    , m_guard(std::make_unique<ClickGuard>(*this))
+ScreenFlow::ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end)
+    : m_game(game),
+      m_random(random),
+      m_messages(messages),
+      m_end(end),
+      m_guard(std::make_unique<ClickGuard>(*this))
 {
 }
 

@@ -19,9 +19,7 @@ namespace {
 // sight with no way back (a message box, modal, would leave the game with no window to use).
 class SizeKeeper final : public QObject {
 public:
-    explicit SizeKeeper(QWidget& window)
-        : QObject(&window)
-        , m_window(window)
+    explicit SizeKeeper(QWidget& window) : QObject(&window), m_window(window)
     {
         QWindow* handle = window.windowHandle();
         handle->installEventFilter(this);
@@ -59,10 +57,7 @@ private:
 
     // After the compositor's maximised state is acknowledged: asked back before that, weston
     // keeps the window maximised.
-    void askBack()
-    {
-        m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
-    }
+    void askBack() { m_window.windowHandle()->setWindowStates(Qt::WindowNoState); }
 
     void fix()
     {

@@ -91,7 +91,8 @@ void saveIcons()
 {
     const QIcon icon = QApplication::windowIcon();
     for (const QSize& size : icon.availableSizes())
-        save(icon.pixmap(size), QStringLiteral("icon-%1x%2.png").arg(size.width()).arg(size.height()));
+        save(icon.pixmap(size),
+             QStringLiteral("icon-%1x%2.png").arg(size.width()).arg(size.height()));
 }
 
 void playThrough(ScreenFlow& flow, PicturedBox& messages)
@@ -171,8 +172,10 @@ int main(int argc, char* argv[])
     if (argc == 3) {
         const QDir metainfo(QString::fromLocal8Bit(argv[2]));
         QDir().mkpath(metainfo.path());
-        for (const auto& [from, to] : {std::pair{"1-title", "title"}, {"3-hiring", "hiring"},
-                                       {"4-card", "card"}, {"5-results", "results"}}) {
+        for (const auto& [from, to] : {std::pair{"1-title", "title"},
+                                       {"3-hiring", "hiring"},
+                                       {"4-card", "card"},
+                                       {"5-results", "results"}}) {
             const QString target = metainfo.filePath(QString::fromLatin1(to) + ".png");
             QFile::remove(target);
             QFile::copy(QDir(g_out).filePath(QString::fromLatin1(from) + ".png"), target);

@@ -9,15 +9,18 @@ namespace zf {
 // The title window Form1: the judge's wish, "Bring It On!" and "I'm Not Up To It".
 struct Form1View {
     static constexpr Control intro{
-        "Label1", {208, 328, 497, 65}, Style::Story,
+        "Label1",
+        {208, 328, 497, 65},
+        Style::Story,
         "Santa Folbert has but one thing on his Christmas list this year. He wants to see the "
         "members of the Zarnow Forums put on the most kickass show possible. Think you can pull "
         "it off?",
-        Align::Left, 16};
-    static constexpr Control bringItOn{"Label2", {104, 480, 281, 25}, Style::Button,
-                                       "Bring It On!"};
-    static constexpr Control notUpToIt{"Label3", {400, 480, 281, 25}, Style::Button,
-                                       "I'm Not Up To It"};
+        Align::Left,
+        16};
+    static constexpr Control bringItOn{
+        "Label2", {104, 480, 281, 25}, Style::Button, "Bring It On!"};
+    static constexpr Control notUpToIt{
+        "Label3", {400, 480, 281, 25}, Style::Button, "I'm Not Up To It"};
     static const std::vector<Control>& controls();
 
     // "Bring It On!" rolls the roster and moves on; "I'm Not Up To It" says goodbye and asks

@@ -61,10 +61,12 @@ struct Form2View {
     }();
     static constexpr Caption kBudget = withThousands(yourbudget, "$");
 
-    static constexpr Control budget{"Label20", {216, 376, 209, 25}, Style::Value,
-                                    kBudget.text(), Align::Centre};
+    static constexpr Control budget{
+        "Label20", {216, 376, 209, 25}, Style::Value, kBudget.text(), Align::Centre};
     static constexpr std::array<Control, 20> kTexts{{
-        {"Label1", {56, 40, 513, 33}, Style::Heading,
+        {"Label1",
+         {56, 40, 513, 33},
+         Style::Heading,
          "Where will you hold this special Christmas show?"},
         {"Label5", {216, 160, 105, 25}, Style::FieldName, "Capacity", Align::Centre},
         {"Label6", {336, 160, 105, 25}, Style::FieldName, "Hire Cost", Align::Centre},

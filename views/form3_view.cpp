@@ -6,6 +6,7 @@ namespace zf {
 
 const std::vector<Control>& Form3View::controls()
 {
+    // clang-format off
     static const std::vector<Control> all = {
         {"Label1", {24, 24, 545, 33}, Style::Heading,
          "Which 14 people will you hire to be on this show?"},
@@ -24,6 +25,7 @@ const std::vector<Control>& Form3View::controls()
         ok,
         back,
     };
+    // clang-format on
     return all;
 }
 
@@ -33,10 +35,10 @@ Form3View::Shown Form3View::shown(const GameState& game)
     Shown shown;
     shown.rows.reserve(ledger.rows.size());
     for (const HireRow& row : ledger.rows) {
-        shown.rows.push_back({{row.name, std::to_string(row.drawval), std::to_string(row.ability),
-                               std::to_string(row.wage),
-                               row.hired ? "Click To Unbook" : "Click To Hire"},
-                              row.hired ? kHiredBack : kFreeBack});
+        shown.rows.push_back(
+            {{row.name, std::to_string(row.drawval), std::to_string(row.ability),
+              std::to_string(row.wage), row.hired ? "Click To Unbook" : "Click To Hire"},
+             row.hired ? kHiredBack : kFreeBack});
     }
     shown.numbooked = std::to_string(ledger.numbooked);
     shown.costing = std::to_string(ledger.costing);

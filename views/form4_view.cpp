@@ -26,21 +26,27 @@ const std::vector<Control>& Form4View::controls()
         std::vector<Control> controls = {
             {"Label52", {24, 24, 385, 33}, Style::Heading, "What matches will be on this show?"},
             {"Label8", {536, 112, 57, 25}, Style::FieldName, "Winner", Align::Centre},
-            {"Label51", {112, 328, 561, 25}, Style::FieldName,
-             "Zarnow Forums Championship Match", Align::Centre, 15},
+            {"Label51",
+             {112, 328, 561, 25},
+             Style::FieldName,
+             "Zarnow Forums Championship Match",
+             Align::Centre,
+             15},
         };
         for (int n = 1; n <= kMatchCount; ++n) {
             const int y = row(n).y;
             const std::string_view match = kMatchLabels[static_cast<std::size_t>(n - 1)];
-            controls.insert(controls.end(), {
-                {row(n).match, {112, y, 57, 25}, Style::FieldName, match, Align::Right},
-                slot(n, Side::A),
-                {row(n).vs, {344, y, 25, 25}, Style::FieldName, "vs", Align::Centre},
-                slot(n, Side::B),
-                arrow(n, Side::A),
-                arrow(n, Side::B),
-                clear(n),
-            });
+            controls.insert(
+                controls.end(),
+                {
+                    {row(n).match, {112, y, 57, 25}, Style::FieldName, match, Align::Right},
+                    slot(n, Side::A),
+                    {row(n).vs, {344, y, 25, 25}, Style::FieldName, "vs", Align::Centre},
+                    slot(n, Side::B),
+                    arrow(n, Side::A),
+                    arrow(n, Side::B),
+                    clear(n),
+                });
         }
         // The picker last, so that while it is shown it lies over every other control.
         controls.insert(controls.end(), {confirm, back, picker});

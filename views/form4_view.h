@@ -13,8 +13,7 @@ namespace zf {
 // The card window Form4: seven rows of two slots, two winner arrows and a Clear button, the
 // picker over them while a slot is being booked, "Confirm Show" and "Back".
 struct Form4View {
-    static constexpr Control confirm{"Label53", {120, 464, 273, 25}, Style::Button,
-                                     "Confirm Show"};
+    static constexpr Control confirm{"Label53", {120, 464, 273, 25}, Style::Button, "Confirm Show"};
     static constexpr Control back{"Label54", {400, 464, 273, 25}, Style::Button, "Back"};
     // The picker: Arial 16 px bold, white on kNavy, 2 px of air around each entry.
     static constexpr Control picker{"List1", {120, 96, 553, 401}, Style::Picker};
@@ -44,13 +43,18 @@ struct Form4View {
     // Slot m<n><side>, arrow winner<n><side> and the Clear button of match n (1 to 7).
     static constexpr Control slot(int n, Side side)
     {
-        return {row(n).slotNames[index(side)], {side == Side::A ? 176 : 376, row(n).y, 161, 25},
-                Style::Slot, {}, Align::Centre};
+        return {row(n).slotNames[index(side)],
+                {side == Side::A ? 176 : 376, row(n).y, 161, 25},
+                Style::Slot,
+                {},
+                Align::Centre};
     }
     static constexpr Control arrow(int n, Side side)
     {
-        return {row(n).arrowNames[index(side)], {side == Side::A ? 544 : 568, row(n).y, 17, 17},
-                Style::SmallButton, side == Side::A ? "<" : ">"};
+        return {row(n).arrowNames[index(side)],
+                {side == Side::A ? 544 : 568, row(n).y, 17, 17},
+                Style::SmallButton,
+                side == Side::A ? "<" : ">"};
     }
     static constexpr Control clear(int n)
     {

@@ -9,7 +9,10 @@ const std::vector<Control>& Form5View::controls()
 {
     static const std::vector<Control> all = {
         {"Label52", {8, 16, 777, 33}, Style::Heading, "Results", Align::Centre},
-        report, verdict, tryAgain, quitter};
+        report,
+        verdict,
+        tryAgain,
+        quitter};
     return all;
 }
 

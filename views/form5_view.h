@@ -15,16 +15,14 @@ struct Form5View {
     // always, none across.
     static constexpr Control report{"Text1", {176, 56, 441, 281}, Style::ReportBox};
     // The verdict: selectable by mouse for copying.
-    static constexpr Control verdict{"Label1", {312, 376, 305, 97}, Style::Story, {},
-                                     Align::Left, 12};
-    static constexpr Control tryAgain{"Label2", {104, 504, 281, 25}, Style::Button,
-                                      "Try Again"};
-    static constexpr Control quitter{"Label3", {400, 504, 281, 25}, Style::Button,
-                                     "I'm A Quitter"};
+    static constexpr Control verdict{"Label1", {312, 376, 305, 97}, Style::Story,
+                                     {},       Align::Left,         12};
+    static constexpr Control tryAgain{"Label2", {104, 504, 281, 25}, Style::Button, "Try Again"};
+    static constexpr Control quitter{"Label3", {400, 504, 281, 25}, Style::Button, "I'm A Quitter"};
     static const std::vector<Control>& controls();
 
     struct Shown {
-        std::string report;  // the last report, its lines ending in LF alone
+        std::string report; // the last report, its lines ending in LF alone
         std::string verdict;
 
         bool operator==(const Shown&) const = default;

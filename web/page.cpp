@@ -28,9 +28,11 @@ namespace {
 
 // The page's dialog: resolves to 0 for OK, 1 for Yes, 2 for No once the player answered. The
 // C++ that asked waits for it (Asyncify), as it waits for a modal box on the desktop.
+// clang-format off
 EM_ASYNC_JS(int, askPlayer, (const char* text, int yesNo), {
     return await Module.ask(UTF8ToString(text), yesNo !== 0);
 });
+// clang-format on
 
 class PageMessageBox final : public MessageBox {
 public:

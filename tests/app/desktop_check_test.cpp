@@ -47,6 +47,7 @@ const std::string noX = "DISPLAY is not set";
 const std::string noWayland = "no Wayland display is running";
 const std::string noWaylandPlugin = "Qt's Wayland platform (package qt6-wayland) is not installed";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryDesktop, DesktopChoiceTest,
     testing::Values(
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"", "the X display :7 cannot be opened and the Wayland display wayland-1 "
                          "is not running"}}),
     zf::test::CaseName{});
+// clang-format on
 
 // Qt's options, read as Qt reads them: the last one wins, "--" is the same as "-", and an
 // option without its value at the end counts for nothing.
@@ -134,6 +136,7 @@ TEST_P(OptionTest, readsThePlatformAndTheDisplayQtUses)
     EXPECT_EQ(zf::askedDisplay(c.arguments, c.display), c.askedDisplay);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     QtsOptions, OptionTest,
     testing::Values(
@@ -151,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "xcb", ":0", ":1"},
         OptionCase{"theProgramNameIsNoOption", {"-platform", "game"}, "", notAsked, "", ""}),
     zf::test::CaseName{});
+// clang-format on
 
 TEST(PlatformNames, areTheEntriesInLowerCaseWithoutTheirOptions)
 {

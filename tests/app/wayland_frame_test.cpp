@@ -15,10 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +169,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
     EXPECT_EQ(end.messagesBeforeEnd.size(), 1U) << "the answered box did not end the game";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryBox, WaylandFrameTest,
     ::testing::Values(Case{"maximiseTheWindow", Request::Maximise, false},
@@ -177,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"maximiseTheMessageBox", Request::Maximise, true},
                       Case{"minimiseTheMessageBox", Request::Minimise, true}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf::test

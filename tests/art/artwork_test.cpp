@@ -42,7 +42,8 @@ double luminance(QRgb rgb)
         const double c = value / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+        + 0.0722 * channel(qBlue(rgb));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -74,7 +75,7 @@ double meanDifference(const QImage& a, const QImage& b)
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                   + std::abs(qBlue(p) - qBlue(q));
+                + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
@@ -83,7 +84,7 @@ double meanDifference(const QImage& a, const QImage& b)
 bool nearlyEqual(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
-           && std::abs(qBlue(a) - qBlue(b)) <= 2;
+        && std::abs(qBlue(a) - qBlue(b)) <= 2;
 }
 
 // A label with a transparent background, its text drawn straight over the picture.
@@ -141,8 +142,10 @@ std::vector<TextOnPicture> textsOnPictures()
     };
     // The seven match rows of the card: match label, slot a, "vs", slot b.
     const int rowTop[] = {136, 168, 200, 232, 264, 296, 352};
-    const char* matchLabel[] = {"Label5", "Label9", "Label16", "Label23", "Label30", "Label37", "Label44"};
-    const char* vsLabel[] = {"Label2", "Label11", "Label18", "Label25", "Label32", "Label39", "Label46"};
+    const char* matchLabel[] = {"Label5",  "Label9",  "Label16", "Label23",
+                                "Label30", "Label37", "Label44"};
+    const char* vsLabel[] = {"Label2",  "Label11", "Label18", "Label25",
+                             "Label32", "Label39", "Label46"};
     for (int n = 1; n <= 7; ++n) {
         const int y = rowTop[n - 1];
         const std::string slot = "m" + std::to_string(n);
@@ -206,12 +209,14 @@ TEST_P(TextOnPictureTest, contrastsWithEveryPixelOfThePictureBehindIt)
     EXPECT_GE(lowest, 4.5) << "at " << worst.x() << "," << worst.y();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WindowLabels, TextOnPictureTest, testing::ValuesIn(contrastCases()),
     [](const testing::TestParamInfo<ContrastCase>& info) {
         return info.param.text.window + "_" + info.param.text.label + "_at"
                + std::to_string(info.param.ratio) + "x";
     });
+// clang-format on
 
 struct RatioCase : zf::test::NamedCase<RatioCase> {
     Picture picture;
@@ -251,11 +256,13 @@ class PictureTest : public testing::TestWithParam<Picture> {};
 // An upscaled 1x picture would pass for 1594 x 1152 pixels; its edges would be soft.
 TEST_P(PictureTest, atRatioTwoHasMoreDetailThanTheOneTimesPictureUpscaled)
 {
-    const QImage sharp = zf::backgroundPicture(GetParam(), 2).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage upscaled = zf::backgroundPicture(GetParam(), 1)
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32)
-                                .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sharp =
+        zf::backgroundPicture(GetParam(), 2).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage upscaled =
+        zf::backgroundPicture(GetParam(), 1)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage reference = drawSource(GetParam(), 2);
     EXPECT_LT(meanDifference(sharp, reference) * 3, meanDifference(upscaled, reference));
 }
@@ -269,8 +276,7 @@ double threadMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-template <typename Work>
-double bestOfThreeMs(Work work)
+template <typename Work> double bestOfThreeMs(Work work)
 {
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < 3; ++round) {
@@ -306,11 +312,13 @@ TEST_P(PictureTest, isHeldOncePerRatio)
     EXPECT_NE(&first, &zf::backgroundPicture(GetParam(), 2));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest,
                          testing::Values(Picture::Title, Picture::Tree, Picture::Snow, Picture::Santa),
                          [](const testing::TestParamInfo<Picture>& info) {
                              return std::string(pictureName(info.param));
                          });
+// clang-format on
 
 // Santa's frame stands at 108,326 on the title picture and at 222,380 on the Santa picture.
 TEST(SantaPicture, isTheSnowPictureWithTheFramedSantaOfTheTitlePicture)
@@ -332,7 +340,8 @@ TEST(SantaPicture, isTheSnowPictureWithTheFramedSantaOfTheTitlePicture)
     // gradient may round one step differently at another place.
     for (int y = 2; y < frame.height() - 2; ++y) {
         for (int x = 2; x < frame.width() - 2; ++x) {
-            if (!nearlyEqual(santa.pixel(frame.x() + x, frame.y() + y), title.pixel(108 + x, 326 + y)))
+            if (!nearlyEqual(santa.pixel(frame.x() + x, frame.y() + y),
+                             title.pixel(108 + x, 326 + y)))
                 ++differentFrame;
         }
     }
@@ -350,7 +359,8 @@ TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
     for (const int side : {16, 32, 48}) {
         SCOPED_TRACE(side);
         EXPECT_TRUE(sizes.contains(QSize(side, side)));
-        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(side, side));
         int white = 0;
         int cyan = 0;
@@ -366,8 +376,8 @@ TEST(GameIcon, isAWhiteAndCyanSnowflakeOnATransparentGroundAt16And32And48Pixels)
                     ++cyan;
             }
         }
-        for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1),
-                                    QPoint(side - 1, side - 1)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
             EXPECT_EQ(image.pixelColor(corner).alpha(), 0);
         EXPECT_GT(clear * 4, side * side);
         EXPECT_GT(white, side);
@@ -384,7 +394,8 @@ TEST(GameIcon, showsItsOutlineAgainstALightGreyTitleBarAt16And32And48Pixels)
     const QIcon icon = zf::gameIcon();
     for (const int side : {16, 32, 48}) {
         SCOPED_TRACE(side);
-        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(side, side));
         const auto bare = [&](int x, int y) {
             return !image.rect().contains(x, y) || qAlpha(image.pixel(x, y)) < 128;
@@ -393,12 +404,16 @@ TEST(GameIcon, showsItsOutlineAgainstALightGreyTitleBarAt16And32And48Pixels)
         int standingOut = 0;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                if (bare(x, y) || !(bare(x - 1, y) || bare(x + 1, y) || bare(x, y - 1) || bare(x, y + 1)))
+                if (bare(x, y)
+                    || !(bare(x - 1, y) || bare(x + 1, y) || bare(x, y - 1) || bare(x, y + 1)))
                     continue;
                 const QRgb p = image.pixel(x, y);
                 const double a = qAlpha(p) / 255.0;
-                const auto over = [a](int drawn, int bar) { return qRound(drawn * a + bar * (1 - a)); };
-                const QRgb shown = qRgb(over(qRed(p), qRed(kLightTitleBar)), over(qGreen(p), qGreen(kLightTitleBar)),
+                const auto over = [a](int drawn, int bar) {
+                    return qRound(drawn * a + bar * (1 - a));
+                };
+                const QRgb shown = qRgb(over(qRed(p), qRed(kLightTitleBar)),
+                                        over(qGreen(p), qGreen(kLightTitleBar)),
                                         over(qBlue(p), qBlue(kLightTitleBar)));
                 ++rim;
                 standingOut += contrast(shown, kLightTitleBar) >= 3;
@@ -414,7 +429,8 @@ TEST(GameIcon, showsItsOutlineAgainstALightGreyTitleBarAt16And32And48Pixels)
 TEST(GameIcon, isDrawnFromItsSvgs)
 {
     const QIcon icon = zf::gameIcon();
-    for (const auto& [side, source] : {std::pair{16, "icon-16.svg"}, {32, "icon.svg"}, {48, "icon.svg"}}) {
+    for (const auto& [side, source] :
+         {std::pair{16, "icon-16.svg"}, {32, "icon.svg"}, {48, "icon.svg"}}) {
         SCOPED_TRACE(side);
         QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
@@ -424,7 +440,8 @@ TEST(GameIcon, isDrawnFromItsSvgs)
         painter.end();
         const QImage shown = icon.pixmap(QSize(side, side)).toImage();
         ASSERT_EQ(shown.size(), drawn.size());
-        EXPECT_LT(meanDifference(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn), 1.0);
+        EXPECT_LT(meanDifference(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn),
+                  1.0);
     }
 }
 

@@ -55,6 +55,7 @@ struct Move {
 // Every move of the player with arguments that its own place would accept.
 const std::vector<Move>& moves()
 {
+    // clang-format off
     static const std::vector<Move> all = {
         {"bringItOn", {Place::Title}, [](GameState& g, Ports& p) { return bringItOn(g, p.random); }},
         {"quitGame", {Place::Title, Place::Results},
@@ -79,6 +80,7 @@ const std::vector<Move>& moves()
         {"confirmShow", {Place::Card},
          [](GameState& g, Ports& p) { return confirmShow(g, p.random, p.messages); }},
     };
+    // clang-format on
     return all;
 }
 
@@ -122,11 +124,13 @@ TEST_P(RefusedMove, changesNothingAndTouchesNoPort)
     EXPECT_EQ(ports.random.drawn(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryMoveOutOfItsPlace, RefusedMove, testing::ValuesIn(refusedCases()),
                          [](const testing::TestParamInfo<RefusedCase>& info) {
                              return info.param.move->name + "_in"
                                  + std::string(test::stageName(info.param.stage));
                          });
+// clang-format on
 
 // The moves that change the phase, each from a state where it is accepted.
 struct TransitionCase : test::NamedCase<TransitionCase> {
@@ -154,6 +158,7 @@ TEST_P(Transition, leadsToItsPhase)
     EXPECT_EQ(test::brokenInvariant(game), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     TheTransitionTable, Transition,
     testing::Values(
@@ -182,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"tryAgain", Stage::Results, [](GameState& g, Ports&) { return tryAgain(g); },
                        Phase::Title, 0}),
     test::CaseName{});
+// clang-format on
 
 TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
@@ -257,11 +263,13 @@ TEST_P(QuitGame, saysMerryChristmasThenEndsTheProgramOnceAndChangesNothing)
     EXPECT_EQ(game, before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FromTitleAndResults, QuitGame,
                          testing::Values(Stage::TitleFresh, Stage::TitleAgain, Stage::Results),
                          [](const testing::TestParamInfo<Stage>& info) {
                              return std::string(test::stageName(info.param));
                          });
+// clang-format on
 
 TEST(QuitGame, onTheFirstScreenNeverRollsARating)
 {
@@ -305,6 +313,7 @@ bool backToHiringMove(GameState& g, test::FakeMessageBox& m)
     return backToHiring(g, m);
 }
 
+// clang-format off
 const BoxCase kBoxCases[] = {
     {"quitOnTheTitle", [] { return test::reach(Stage::TitleFresh); },
      [](GameState& g, test::FakeMessageBox& m) {
@@ -359,6 +368,7 @@ const BoxCase kBoxCases[] = {
      {}, "You haven't finished booking the card yet!", "Santa Folbert Says...", Buttons::Ok,
      Phase::Card},
 };
+// clang-format on
 
 class MessageBoxShown : public testing::TestWithParam<BoxCase> {};
 

@@ -99,10 +99,10 @@ TEST(ToggleHire, hiresPastTheBudgetAndShowsTheMoneyLeftBelowZero)
 }
 
 struct HireCheckCase : test::NamedCase<HireCheckCase> {
-    int hired;     // the first this many of the fourteen
-    int fee;       // each one's fee but the last's
-    int lastFee;   // the last one's fee
-    int moneyleft; // at the Dome, which leaves 45000 for fees
+    int hired;                // the first this many of the fourteen
+    int fee;                  // each one's fee but the last's
+    int lastFee;              // the last one's fee
+    int moneyleft;            // at the Dome, which leaves 45000 for fees
     std::string_view message; // empty when accepted
 };
 
@@ -140,6 +140,7 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ConfirmHires,
     testing::Values(
@@ -152,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         HireCheckCase{"fourteenOneDollarOverHearAboutTheMoney", 14, 3000, 6001, -1,
                       "You can't afford all these people!"}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf
@@ -232,6 +234,7 @@ TEST_P(SortRows, ordersWholeRowsAscendingWithEqualKeysInNameOrderAndKeepsTheCoun
 
 // Draws repeat every 40 performers: KLW (40) and Osric Pelling (0) tie at 20 and stand in
 // name order. Osric Pelling's 20 and 20 cost the least fee, 66.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryKey, SortRows,
                          testing::Values(
                              SortCase{SortKey::Name, nullptr, ".mirage", "zzzstone"},
@@ -243,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKey, SortRows,
                              return std::string(
                                  kSortKeyNames.at(static_cast<std::size_t>(info.param.key)));
                          });
+// clang-format on
 
 TEST(SortRows, byFeeComparesNumbersSoNineHundredComesBeforeTwelveHundredAndTheHighestIsLast)
 {
@@ -284,6 +288,7 @@ TEST_P(NameBefore, readsNamesAsAPlayerWouldIgnoringCase)
     EXPECT_EQ(nameBefore(c.a, c.b), c.before) << c.a << " before " << c.b;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, NameBefore,
     testing::Values(NameCase{"BarnesTull", "bkz_rules", true},
@@ -293,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Gus", "gardengrappler", false},
                     NameCase{"Da Tank", "dukeofcorfu", true}, NameCase{".mirage", "8xw", true},
                     NameCase{"zim42", "zzzstone", true}, NameCase{"Gus", "Gus", false}));
+// clang-format on
 
 std::vector<std::string> namesOf(const std::vector<HireRow>& rows)
 {
@@ -319,8 +325,10 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
     EXPECT_EQ(namesOf(game.ledger.rows), expected);
 
     const std::vector<std::string_view> fourteen = {
-        "Ilvor", "Halloran42", "HereGoesTheBank", "KLW", "Grifffon", "Gus", "Harrower",
-        "g34rb0x", "Tavo", "Trundo", "tobyisace", "tha duke of da disco", "QMR", "Pilk"};
+        "Ilvor",    "Halloran42", "HereGoesTheBank", "KLW",
+        "Grifffon", "Gus",        "Harrower",        "g34rb0x",
+        "Tavo",     "Trundo",     "tobyisace",       "tha duke of da disco",
+        "QMR",      "Pilk"};
     test::hire(game, fourteen);
     test::FakeMessageBox messages;
     ASSERT_TRUE(confirmHires(game, messages));
@@ -332,12 +340,14 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
     EXPECT_EQ(namesOf(game.card.List1), hiredExpected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Turkish, NameOrderUnderLocale,
                          testing::Values("tr_TR.UTF-8", "tr_TR.ISO-8859-9"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return info.index == 0 ? std::string("Utf8")
                                                     : std::string("Iso8859_9");
                          });
+// clang-format on
 
 TEST(HiredInNameOrder, returnsTheHiredByNameAndLeavesTheTableSortedByName)
 {
@@ -348,8 +358,9 @@ TEST(HiredInNameOrder, returnsTheHiredByNameAndLeavesTheTableSortedByName)
     for (const HireRow& row : game.ledger.hiredInNameOrder())
         names.push_back(row.name);
 
-    EXPECT_EQ(names, std::vector<std::string>(test::kFourteenInNameOrder.begin(),
-                                              test::kFourteenInNameOrder.end()));
+    EXPECT_EQ(names,
+              std::vector<std::string>(test::kFourteenInNameOrder.begin(),
+                                       test::kFourteenInNameOrder.end()));
     EXPECT_EQ(game.ledger.rows.front().name, ".mirage");
     EXPECT_EQ(game.ledger.rows.back().name, "zzzstone");
 }

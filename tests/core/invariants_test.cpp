@@ -103,6 +103,7 @@ HireRow& rowNamed(GameState& game, std::string_view name)
     return game.ledger.rows.at(static_cast<std::size_t>(test::rowOf(game.ledger.rows, name)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Corruptions, BrokenInvariantNamesTheRule,
     testing::Values(
@@ -151,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"pickerOpenOnABookedSlot", Stage::CardPicker,
                    [](GameState& g) { g.card.bookwhich = {1, Side::A}; }, "booked slot"}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf

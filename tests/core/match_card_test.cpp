@@ -27,11 +27,12 @@ GameState freshCard()
 std::string entryOf(const GameState& game, std::string_view name)
 {
     const auto i = static_cast<std::size_t>(game.roster.indexOf(name));
-    return std::string(name) + " (Draw " + std::to_string(game.roster.drawval.at(i))
-        + " Ability " + std::to_string(game.roster.ability.at(i)) + ")";
+    return std::string(name) + " (Draw " + std::to_string(game.roster.drawval.at(i)) + " Ability "
+        + std::to_string(game.roster.ability.at(i)) + ")";
 }
 
-std::vector<std::string> entriesOf(const GameState& game, const std::vector<std::string_view>& names)
+std::vector<std::string> entriesOf(const GameState& game,
+                                   const std::vector<std::string_view>& names)
 {
     std::vector<std::string> entries;
     for (std::string_view name : names)
@@ -131,6 +132,7 @@ TEST_P(IgnoredCardClick, changesNothing)
     EXPECT_EQ(game, before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Clicks, IgnoredCardClick,
     testing::Values(
@@ -144,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameState& g) { return markWinner(g, 0, Side::A); }},
         IgnoredClick{"clearMatchEight", false, [](GameState& g) { return clearMatch(g, 8); }}),
     test::CaseName{});
+// clang-format on
 
 TEST(ClearMatch, onAnEmptyUnmarkedMatchLeavesTheCardAndThePickerAsTheyWere)
 {
@@ -158,7 +161,7 @@ TEST(ClearMatch, bringsItsTwoEntriesBackInNameOrderAndLeavesTheOtherMatchesAndMa
     GameState game = freshCard();
     test::book(game, {3, Side::A}, 13); // zim42, the last name
     test::book(game, {3, Side::B}, 1);  // 8xw
-    test::bookAll(game);        // 1a .mirage, 1b BarnesTull, ...
+    test::bookAll(game);                // 1a .mirage, 1b BarnesTull, ...
     ASSERT_TRUE(markWinner(game, 2, Side::A));
     ASSERT_TRUE(markWinner(game, 3, Side::B));
     ASSERT_TRUE(markWinner(game, 6, Side::B));
@@ -220,8 +223,9 @@ TEST(BackToHiring, answeredNoKeepsEveryBookingAndMark)
 
     EXPECT_EQ(game, before);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?");
+    EXPECT_EQ(
+        messages.shown[0].text,
+        "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?");
     EXPECT_EQ(messages.shown[0].buttons, Buttons::YesNo);
 }
 
@@ -241,7 +245,8 @@ TEST(BackToHiring, answeredYesKeepsTheHiresAndTheNextOkEmptiesTheCard)
     EXPECT_EQ(game.ledger.costing, ledger.costing);
     EXPECT_EQ(game.ledger.moneyleft, ledger.moneyleft);
     EXPECT_EQ(game.ledger.rows.front().name, ".mirage");
-    EXPECT_EQ(game.card.slot(1, Side::A), card.slot(1, Side::A)) << "the card itself waits for the next OK";
+    EXPECT_EQ(game.card.slot(1, Side::A), card.slot(1, Side::A))
+        << "the card itself waits for the next OK";
 
     ASSERT_TRUE(confirmHires(game, messages));
 

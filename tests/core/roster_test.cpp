@@ -1,6 +1,6 @@
 #include "fakes.h"
-#include "random_source.h"
 #include "play.h"
+#include "random_source.h"
 #include "roster.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +36,7 @@ TEST_P(FeeTable, feeFollowsTheDrawBand)
 // The band edges, the lowest and highest fees, and two middle-band quotients that are whole
 // in exact arithmetic but land one dollar lower in double precision (46 x 27 / 5.4 = 230 and
 // 89 x 99 / 1.1 = 8010).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(TellingValues, FeeTable,
                          testing::Values(FeeCase{20, 20, 66}, FeeCase{40, 50, 333},
                                          FeeCase{41, 50, 347}, FeeCase{50, 50, 500},
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(TellingValues, FeeTable,
                              return "draw" + std::to_string(info.param.draw) + "ability"
                                  + std::to_string(info.param.ability);
                          });
+// clang-format on
 
 // The exact middle-band quotient draw x ability / ((100 - draw) / 10), rounded down, in
 // integers.
@@ -276,11 +278,13 @@ TEST_P(FractionFromBits, usesTheTop32BitsAsABinaryFraction)
     EXPECT_EQ(fractionFromBits(GetParam().bits), GetParam().fraction);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Words, FractionFromBits,
     testing::Values(BitsCase{0, 0.0}, BitsCase{(1ULL << 32) - 1, 0.0},
                     BitsCase{1ULL << 63, 0.5}, BitsCase{1ULL << 32, 0x1.0p-32},
                     BitsCase{~0ULL, kLargestFraction}));
+// clang-format on
 
 } // namespace
 } // namespace zf

@@ -43,6 +43,7 @@ TEST_P(ChooseVenue, storesTheRowsVenueAndOpensAnEmptyHiringTableOnTheBudgetLessT
     EXPECT_EQ(game.ledger.moneyleft, 85000 - c.hirecost);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChooseVenue,
     testing::Values(VenueCase{1, "Tumbrill's House", 10, 50},
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<VenueCase>& info) {
         return "row" + std::to_string(info.param.row);
     });
+// clang-format on
 
 TEST(Budget, isEightyFiveThousandWhateverTheVenue)
 {
@@ -93,12 +95,14 @@ TEST_P(ChooseVenueAgain, afterTheHiringBackDropsEveryHireAndRestartsTheCounters)
     EXPECT_EQ(game.ledger.rows.back().name, "zzzstone");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Venues, ChooseVenueAgain,
                          testing::Values(AgainCase{5, 5}, AgainCase{1, 1}, AgainCase{4, 3}),
                          [](const testing::TestParamInfo<AgainCase>& info) {
                              return "row" + std::to_string(info.param.first) + "ThenRow"
                                  + std::to_string(info.param.second);
                          });
+// clang-format on
 
 } // namespace
 } // namespace zf

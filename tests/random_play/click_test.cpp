@@ -47,7 +47,10 @@ const QColor kUnmarked{0x00, 0x00, 0x40};
 class ClickSession {
 public:
     ClickSession(std::uint64_t seed, std::ostream* log)
-        : m_rng(seed), m_random(seed ^ 0xC11C4ULL), m_messages(seed ^ 0xA45ULL), m_log(log)
+        : m_rng(seed),
+          m_random(seed ^ 0xC11C4ULL),
+          m_messages(seed ^ 0xA45ULL),
+          m_log(log)
     {
         restart();
     }
@@ -128,16 +131,11 @@ private:
             return anywhere();
         const int roll = m_rng.below(100);
         switch (m_game->phase) {
-        case Phase::Title:
-            return on(window, roll < 96 ? Form1::bringItOn : Form1::notUpToIt);
-        case Phase::VenueChoice:
-            return on(window, Form2::zone(1 + m_rng.below(kVenueCount)));
-        case Phase::Hiring:
-            return hiringPoint(window, roll);
-        case Phase::Card:
-            return cardPoint(window, roll);
-        case Phase::Results:
-            return on(window, roll < 90 ? Form5::tryAgain : Form5::quitter);
+        case Phase::Title: return on(window, roll < 96 ? Form1::bringItOn : Form1::notUpToIt);
+        case Phase::VenueChoice: return on(window, Form2::zone(1 + m_rng.below(kVenueCount)));
+        case Phase::Hiring: return hiringPoint(window, roll);
+        case Phase::Card: return cardPoint(window, roll);
+        case Phase::Results: return on(window, roll < 90 ? Form5::tryAgain : Form5::quitter);
         }
         return anywhere();
     }
@@ -156,7 +154,8 @@ private:
         const HireLedger& l = m_game->ledger;
         if (l.numbooked == kShowSize) {
             if (l.moneyleft >= 0)
-                return roll < 70 ? on(window, Form3::ok) : rowPoint(window, m_rng.below(kRosterSize));
+                return roll < 70 ? on(window, Form3::ok)
+                                 : rowPoint(window, m_rng.below(kRosterSize));
             return roll < 20 ? on(window, Form3::ok) : rowPoint(window, priciestHired());
         }
         if (roll < 4)
@@ -180,8 +179,9 @@ private:
             if (!r.hired && r.wage <= share)
                 fits.push_back(i);
         }
-        return fits.empty() ? m_rng.below(kRosterSize)
-                            : fits[static_cast<std::size_t>(m_rng.below(static_cast<int>(fits.size())))];
+        return fits.empty()
+            ? m_rng.below(kRosterSize)
+            : fits[static_cast<std::size_t>(m_rng.below(static_cast<int>(fits.size())))];
     }
 
     int priciestHired()
@@ -255,7 +255,8 @@ private:
             if (w && w->isVisible()) {
                 ++visible;
                 if (p != g.phase)
-                    return "the window of another phase is visible: " + w->objectName().toStdString();
+                    return "the window of another phase is visible: "
+                        + w->objectName().toStdString();
             }
         }
         if (visible != 1)
@@ -299,10 +300,12 @@ private:
             return "the grid has another number of rows than the ledger";
         for (int r = 0; r < grid->rowCount(); ++r) {
             const HireRow& row = l.rows[static_cast<std::size_t>(r)];
+            // clang-format off
             const std::array<QString, 5> texts = {
                 qtext(row.name), QString::number(row.drawval), QString::number(row.ability),
                 QString::number(row.wage),
                 row.hired ? QStringLiteral("Click To Unbook") : QStringLiteral("Click To Hire")};
+            // clang-format on
             const QColor colour = row.hired ? QColor(0xFF, 0xFF, 0x00) : QColor(0xFF, 0xFF, 0xFF);
             for (int c = 0; c < 5; ++c) {
                 const QTableWidgetItem* item = grid->item(r, c);
@@ -325,8 +328,10 @@ private:
                     return std::string("slot ") + slot.name + " shows another name than the card";
                 const Control arrowControl = Form4::arrow(n, side);
                 const auto* arrow = widgetOf<QWidget>(&window, arrowControl);
-                const bool marked = card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
-                if (!arrow || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
+                const bool marked =
+                    card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
+                if (!arrow
+                    || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
                     return std::string("arrow ") + arrowControl.name + " has the wrong colour";
             }
         }
@@ -336,7 +341,8 @@ private:
         if (picker->count() != static_cast<int>(card.List1.size()))
             return "the picker shows another number of entries than List1";
         for (int i = 0; i < picker->count(); ++i) {
-            if (picker->item(i)->text() != qtext(pickerEntry(card.List1[static_cast<std::size_t>(i)])))
+            if (picker->item(i)->text()
+                != qtext(pickerEntry(card.List1[static_cast<std::size_t>(i)])))
                 return "picker entry " + std::to_string(i) + " differs from List1";
         }
         return {};

@@ -17,11 +17,13 @@ namespace zf::random_play {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kMoveKindCount> kMoveNames = {
     "bringItOn",   "quitGame",     "tryAgain",   "chooseVenue", "toggleHire",
     "sortRows",    "confirmHires", "backToVenues", "openSlot",  "pickPerformer",
     "markWinner",  "clearMatch",   "backToHiring", "confirmShow",
 };
+// clang-format on
 
 Side sideOf(int b)
 {
@@ -71,9 +73,7 @@ Expected expect(const GameState& g, const Move& m)
                 e.happens = true;
         }
         break;
-    case MoveKind::SortRows:
-        e.happens = g.phase == Phase::Hiring;
-        break;
+    case MoveKind::SortRows: e.happens = g.phase == Phase::Hiring; break;
     case MoveKind::ConfirmHires:
         if (g.phase == Phase::Hiring) {
             if (g.ledger.numbooked != kShowSize)
@@ -94,12 +94,10 @@ Expected expect(const GameState& g, const Move& m)
         break;
     case MoveKind::PickPerformer:
         e.happens = g.phase == Phase::Card && g.card.pickerOpen && m.a >= 0
-                 && m.a < static_cast<int>(g.card.List1.size());
+            && m.a < static_cast<int>(g.card.List1.size());
         break;
     case MoveKind::MarkWinner:
-    case MoveKind::ClearMatch:
-        e.happens = cardReady(g) && m.a >= 1 && m.a <= kMatchCount;
-        break;
+    case MoveKind::ClearMatch: e.happens = cardReady(g) && m.a >= 1 && m.a <= kMatchCount; break;
     case MoveKind::BackToHiring:
         if (cardReady(g)) {
             e.message = kBackToHiringQuestion;
@@ -132,12 +130,9 @@ public:
         switch (g.phase) {
         case Phase::Title:
             return m_rng.percent(3) ? Move{MoveKind::QuitGame} : Move{MoveKind::BringItOn};
-        case Phase::VenueChoice:
-            return {MoveKind::ChooseVenue, 1 + m_rng.below(kVenueCount)};
-        case Phase::Hiring:
-            return hiringMove(g);
-        case Phase::Card:
-            return g.card.pickerOpen ? pickerMove(g) : cardMove(g);
+        case Phase::VenueChoice: return {MoveKind::ChooseVenue, 1 + m_rng.below(kVenueCount)};
+        case Phase::Hiring: return hiringMove(g);
+        case Phase::Card: return g.card.pickerOpen ? pickerMove(g) : cardMove(g);
         case Phase::Results:
             return m_rng.percent(12) ? Move{MoveKind::QuitGame} : Move{MoveKind::TryAgain};
         }
@@ -301,10 +296,7 @@ private:
 
 class Session {
 public:
-    explicit Session(std::uint64_t seed)
-        : m_chooser(seed), m_random(seed ^ 0xD1CE5EED0000ULL)
-    {
-    }
+    explicit Session(std::uint64_t seed) : m_chooser(seed), m_random(seed ^ 0xD1CE5EED0000ULL) {}
 
     // Makes the move; returns the problem it showed, or empty.
     std::string play(const Move& m)
@@ -326,7 +318,7 @@ public:
         if (shown.size() != (e.message.empty() ? 0u : 1u)
             || (!e.message.empty() && shown.back().text != e.message))
             return "the move showed the wrong message: \""
-                 + (shown.empty() ? std::string() : shown.back().text) + "\"";
+                + (shown.empty() ? std::string() : shown.back().text) + "\"";
         if (m.kind == MoveKind::QuitGame && m_end.calls != quitsBefore + (e.happens ? 1 : 0))
             return "quitting did not ask the program to end exactly once";
         if (std::string broken = test::brokenInvariant(m_game); !broken.empty())
@@ -366,7 +358,7 @@ private:
             ++tally.wrongPhaseMoves;
         if (cardReady(m_game) && m.a >= 1 && m.a <= kMatchCount) {
             const bool emptyMatch = m_game.card.slot(m.a, Side::A) == kEmptySlot
-                                 && m_game.card.slot(m.a, Side::B) == kEmptySlot;
+                && m_game.card.slot(m.a, Side::B) == kEmptySlot;
             if (m.kind == MoveKind::OpenSlot && m_game.card.slot(m.a, sideOf(m.b)) != kEmptySlot)
                 ++tally.bookedSlotClicks;
             if (m.kind == MoveKind::MarkWinner && emptyMatch)
@@ -425,7 +417,7 @@ private:
         }
         case MoveKind::SortRows:
             return sortedBy(static_cast<SortKey>(m.a)) ? std::string()
-                                                        : "the rows are not in ascending order";
+                                                       : "the rows are not in ascending order";
         case MoveKind::ConfirmHires:
             if (g.card.List1.size() != kShowSize || !sortedBy(SortKey::Name))
                 return "the accepted hires did not start a fresh card";
@@ -437,37 +429,37 @@ private:
             return {};
         case MoveKind::OpenSlot:
             return g.card.pickerOpen && g.card.bookwhich == SlotRef{m.a, sideOf(m.b)}
-                       ? std::string()
-                       : "the picker did not open for the slot";
+                ? std::string()
+                : "the picker did not open for the slot";
         case MoveKind::PickPerformer: {
             const SlotRef target = before.card.bookwhich;
             const std::string& picked = before.card.List1[static_cast<std::size_t>(m.a)].name;
             return !g.card.pickerOpen && g.card.slot(target.match, target.side) == picked
-                       ? std::string()
-                       : "the picked performer is not in the slot";
+                ? std::string()
+                : "the picked performer is not in the slot";
         }
         case MoveKind::MarkWinner:
             return g.card.mark(m.a) == (m.b == 0 ? WinnerMark::SideA : WinnerMark::SideB)
-                       ? std::string()
-                       : "the mark is not on the clicked side";
+                ? std::string()
+                : "the mark is not on the clicked side";
         case MoveKind::ClearMatch:
             return g.card.mark(m.a) == WinnerMark::None && g.card.slot(m.a, Side::A) == kEmptySlot
-                           && g.card.slot(m.a, Side::B) == kEmptySlot
-                       ? std::string()
-                       : "the cleared match is not empty";
+                    && g.card.slot(m.a, Side::B) == kEmptySlot
+                ? std::string()
+                : "the cleared match is not empty";
         case MoveKind::BackToHiring:
         case MoveKind::BackToVenues:
         case MoveKind::TryAgain:
             // Nothing but the phase changes.
-            return phaseOnlyChanged(before) ? std::string() : "the move changed more than the phase";
+            return phaseOnlyChanged(before) ? std::string()
+                                            : "the move changed more than the phase";
         case MoveKind::ConfirmShow:
             if (std::string problem = test::showProblem(g); !problem.empty())
                 return "show: " + problem;
             if (std::count(g.report.text.begin(), g.report.text.end(), '\n') == 36)
                 ++tally.runInLines;
             return {};
-        case MoveKind::QuitGame:
-            return {};
+        case MoveKind::QuitGame: return {};
         }
         return {};
     }
@@ -485,10 +477,10 @@ private:
         for (std::size_t i = 1; i < rows.size(); ++i) {
             const HireRow& x = rows[i - 1];
             const HireRow& y = rows[i];
-            const bool ok = key == SortKey::Name    ? !nameBefore(y.name, x.name)
-                          : key == SortKey::Draw    ? x.drawval <= y.drawval
-                          : key == SortKey::Ability ? x.ability <= y.ability
-                                                    : x.wage <= y.wage;
+            const bool ok = key == SortKey::Name ? !nameBefore(y.name, x.name)
+                : key == SortKey::Draw           ? x.drawval <= y.drawval
+                : key == SortKey::Ability        ? x.ability <= y.ability
+                                                 : x.wage <= y.wage;
             if (!ok)
                 return false;
         }
@@ -511,18 +503,18 @@ std::string describe(const Move& m)
     case MoveKind::ChooseVenue:
     case MoveKind::ToggleHire:
     case MoveKind::PickPerformer:
-    case MoveKind::ClearMatch:
-        return text + "(" + std::to_string(m.a) + ")";
+    case MoveKind::ClearMatch: return text + "(" + std::to_string(m.a) + ")";
     case MoveKind::SortRows:
-        return text + "(" + (m.a >= 0 && m.a < 4 ? std::string(kSortKeyNames[static_cast<std::size_t>(m.a)]) : "?") + ")";
+        return text + "("
+            + (m.a >= 0 && m.a < 4 ? std::string(kSortKeyNames[static_cast<std::size_t>(m.a)])
+                                   : "?")
+            + ")";
     case MoveKind::OpenSlot:
-        return text + "(" + (m.a >= 1 && m.a <= kMatchCount ? test::slotCode(m.a, sideOf(m.b)) : "?") + ")";
-    case MoveKind::MarkWinner:
-        return text + "(" + std::to_string(m.a) + (m.b == 0 ? ",a)" : ",b)");
-    case MoveKind::BackToHiring:
-        return text + (m.b == 1 ? "(Yes)" : "(No)");
-    default:
-        return text;
+        return text + "("
+            + (m.a >= 1 && m.a <= kMatchCount ? test::slotCode(m.a, sideOf(m.b)) : "?") + ")";
+    case MoveKind::MarkWinner: return text + "(" + std::to_string(m.a) + (m.b == 0 ? ",a)" : ",b)");
+    case MoveKind::BackToHiring: return text + (m.b == 1 ? "(Yes)" : "(No)");
+    default: return text;
     }
 }
 

@@ -61,8 +61,8 @@ struct Tally {
 
 struct SessionResult {
     Tally tally;
-    std::string failure;      // empty when every check held
-    std::vector<Move> moves;  // the moves made, in order, up to and including a failing one
+    std::string failure;     // empty when every check held
+    std::vector<Move> moves; // the moves made, in order, up to and including a failing one
 };
 
 // Plays one session from a fresh GameState: moves until the player quits or maxMoves were

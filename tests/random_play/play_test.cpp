@@ -2,11 +2,11 @@
 // after every move. A failure names the seed; `random_play_tests --replay=SEED` plays that
 // session again and prints every move.
 
+#include "fakes.h"
 #include "game.h"
 #include "named_case.h"
-#include "play_driver.h"
-#include "fakes.h"
 #include "play.h"
+#include "play_driver.h"
 #include "report_check.h"
 #include "show_run.h"
 
@@ -40,7 +40,8 @@ TEST_P(RandomPlay, keepsEveryRuleAfterEveryMoveAndEveryShowIsSound)
         ASSERT_TRUE(result.failure.empty()) << failureReport(seed, result);
     }
     // The player must reach every corner: shows often, and every kind of refusal.
-    EXPECT_GE(total.shows * 200, total.moves) << "the player wanders: fewer than one show in 200 moves";
+    EXPECT_GE(total.shows * 200, total.moves)
+        << "the player wanders: fewer than one show in 200 moves";
     EXPECT_GE(total.playThroughs, kPlayThroughsPerShard);
     EXPECT_GT(total.quits, 0);
     EXPECT_GT(total.fifteenthHires, 0);
@@ -82,6 +83,7 @@ void replaceFirst(std::string& text, std::string_view what, std::string_view wit
     text.replace(text.find(what), what.size(), with);
 }
 
+// clang-format off
 const Damage kDamages[] = {
     {"aLoneLineFeed", [](GameState& g) { replaceFirst(g.report.text, "\r\n", "\n"); }},
     {"noClosingEmptyLine", [](GameState& g) { g.report.text.resize(g.report.text.size() - 2); }},
@@ -105,6 +107,7 @@ const Damage kDamages[] = {
          g.card.marks[3] = aWon ? WinnerMark::SideB : WinnerMark::SideA;
      }},
 };
+// clang-format on
 
 class DamagedReport : public ::testing::TestWithParam<Damage> {};
 
@@ -117,8 +120,7 @@ TEST_P(DamagedReport, isCaughtByTheShowCheck)
     EXPECT_NE(test::showProblem(game), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DamagedReport, ::testing::ValuesIn(kDamages),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedReport, ::testing::ValuesIn(kDamages), test::CaseName{});
 
 } // namespace
 } // namespace zf::random_play
@@ -130,7 +132,8 @@ int main(int argc, char** argv)
         if (arg.starts_with("--replay=")) {
             const std::uint64_t seed = std::strtoull(arg.c_str() + 9, nullptr, 0);
             const auto result = zf::random_play::playSession(seed, 5'000, &std::cout);
-            std::cout << (result.failure.empty() ? "every check held\n" : zf::random_play::failureReport(seed, result));
+            std::cout << (result.failure.empty() ? "every check held\n"
+                                                 : zf::random_play::failureReport(seed, result));
             return result.failure.empty() ? 0 : 1;
         }
     }

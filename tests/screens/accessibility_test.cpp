@@ -186,10 +186,12 @@ std::string phaseName(const ::testing::TestParamInfo<Phase>& info)
     return kPhaseNames[static_cast<int>(info.param)];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Phases, EveryWindow,
                          ::testing::Values(Phase::Title, Phase::VenueChoice, Phase::Hiring,
                                            Phase::Card, Phase::Results),
                          phaseName);
+// clang-format on
 
 // The press runs from the event loop, after the reader's call has returned.
 TEST_F(AccessibilityTest, pressingBringItOnShowsTheVenueWindowOnceTheReaderCallHasReturned)
@@ -428,8 +430,8 @@ TEST_P(VenueZone, isNamedAfterItsVenueAndPressingItChoosesThatVenue)
     const Venue& venue = venueOfRow(GetParam());
     reach(Phase::VenueChoice);
 
-    press(button(QString::fromUtf8(venue.venuename.data(),
-                                   static_cast<qsizetype>(venue.venuename.size()))));
+    press(button(
+        QString::fromUtf8(venue.venuename.data(), static_cast<qsizetype>(venue.venuename.size()))));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return flow->shownPhase() == Phase::Hiring; }, 2000));
     ASSERT_TRUE(game.venue.has_value());

@@ -110,8 +110,8 @@ TEST_F(CardTest, afterTheFourteenthBookingNoSlotOpensThePicker)
     bookAll();
     EXPECT_TRUE(pickerEntries().isEmpty());
     const QStringList booked = slotTexts();
-    for (const Control& slot : {Form4::slot(1, Side::A), Form4::slot(4, Side::B),
-                                Form4::slot(7, Side::B)}) {
+    for (const Control& slot :
+         {Form4::slot(1, Side::A), Form4::slot(4, Side::B), Form4::slot(7, Side::B)}) {
         click(slot);
         EXPECT_FALSE(picker()->isVisible());
     }
@@ -127,11 +127,13 @@ struct ArrowStep {
 TEST_F(CardTest, theClickedArrowLightsAndTheOtherOfItsRowGoesOut)
 {
     // Match 4 is still empty: a mark needs no booking, and stays when both sides are booked.
+    // clang-format off
     const ArrowStep steps[] = {
         {Side::B, kUnlit, kLit},
         {Side::B, kUnlit, kLit},
         {Side::A, kLit, kUnlit},
     };
+    // clang-format on
     for (const ArrowStep& step : steps) {
         const Control arrow = Form4::arrow(4, step.arrow);
         click(arrow);

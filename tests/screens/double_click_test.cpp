@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
@@ -40,6 +40,7 @@ struct Case {
     Phase after;
 };
 
+// clang-format off
 const Case kCases[] = {
     // The venue window has nothing under "Bring It On!".
     {"BringItOn", Start::Title, {244, 492}, Phase::VenueChoice},
@@ -59,6 +60,7 @@ const Case kCases[] = {
     // No move: a row of the grid hired by a double-click stays hired.
     {"HiringRow", Start::Hiring, {100, 120}, Phase::Hiring},
 };
+// clang-format on
 
 void PrintTo(const Case& c, std::ostream* os)
 {
@@ -79,8 +81,8 @@ class MouseSpy final : public QObject {
 public:
     explicit MouseSpy(const ScreenFlow& flow)
     {
-        for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                            Phase::Results}) {
+        for (Phase phase :
+             {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
             if (QWidget* window = flow.window(phase)) {
                 window->installEventFilter(this);
                 for (QWidget* control : window->findChildren<QWidget*>())
@@ -147,14 +149,24 @@ protected:
         case Start::Title: return;
         case Start::Venues: click(Form1::bringItOn); return;
         case Start::Hiring: toHiring(); return;
-        case Start::HiringFull: toHiring(); hireCheapest(); return;
-        case Start::Card: toHiring(); toCard(); return;
+        case Start::HiringFull:
+            toHiring();
+            hireCheapest();
+            return;
+        case Start::Card:
+            toHiring();
+            toCard();
+            return;
         case Start::CardAnsweringYes:
             toHiring();
             toCard();
             messages.answer(Answer::Yes);
             return;
-        case Start::CardFull: toHiring(); toCard(); bookAll(); return;
+        case Start::CardFull:
+            toHiring();
+            toCard();
+            bookAll();
+            return;
         case Start::Results: toResults(); return;
         }
     }
@@ -171,9 +183,8 @@ protected:
         clickOn(first, global, t0, t0 + step);
         if (clicks == 1)
             return {};
-        QWindow* later = landing == Landing::UnderThePointer
-            ? QGuiApplication::topLevelAt(global)
-            : first;
+        QWindow* later =
+            landing == Landing::UnderThePointer ? QGuiApplication::topLevelAt(global) : first;
         EXPECT_NE(later, nullptr) << "no window under the pointer";
         if (!later)
             return {};
@@ -224,6 +235,7 @@ TEST_P(DoubleClickTest, aDoubleOrTripleClickDoesWhatOneClickDoesAndItsLaterClick
     EXPECT_EQ(visibleWindows().size(), 1u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryMoveAClickStarts, DoubleClickTest,
     ::testing::Combine(::testing::ValuesIn(kCases),
@@ -234,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
             + ::testing::PrintToString(std::get<1>(info.param))
             + (std::get<2>(info.param) == 2 ? "Twice" : "ThreeTimes");
     });
+// clang-format on
 
 // A quick double-click at a point of a control, both clicks going to its window.
 void doubleClick(QWidget& control, QPoint at)

@@ -74,8 +74,9 @@ TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
     click(Form1::bringItOn);
     click(Form2::zone(3));
     click(Form3::back);
-    EXPECT_EQ(log.events, QStringList({"show Form2", "hide Form1", "show Form3", "hide Form2",
-                                       "show Form2", "hide Form3"}));
+    EXPECT_EQ(log.events,
+              QStringList({"show Form2", "hide Form1", "show Form3", "hide Form2", "show Form2",
+                           "hide Form3"}));
 }
 
 TEST_F(FlowTest, aWindowComesUpCentredAtFirstAndWhereThePlayerLeftItAfterwards)
@@ -96,8 +97,8 @@ TEST_F(FlowTest, aWindowComesUpCentredAtFirstAndWhereThePlayerLeftItAfterwards)
 TEST_F(FlowTest, everyWindowHasTheCommonFixedFrame)
 {
     toResults();
-    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                        Phase::Results}) {
+    for (Phase phase :
+         {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
         const GameWindow* window = flow->window(phase);
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(qPrintable(window->objectName()));
@@ -130,11 +131,13 @@ int linesRoom(const QWidget& label)
 TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
 {
     toResults();
+    // clang-format off
     const std::pair<Phase, std::vector<Control>> tables[] = {
         {Phase::Title, Form1::controls()},   {Phase::VenueChoice, Form2::controls()},
         {Phase::Hiring, Form3::controls()},  {Phase::Card, Form4::controls()},
         {Phase::Results, Form5::controls()},
     };
+    // clang-format on
     for (const auto& [phase, controls] : tables) {
         const GameWindow& window = *flow->window(phase);
         for (const Control& c : controls) {
@@ -159,8 +162,8 @@ TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
 TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
 {
     toResults();
-    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                        Phase::Results}) {
+    for (Phase phase :
+         {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
         for (const QWidget* label : flow->window(phase)->findChildren<QWidget*>()) {
             if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const ClickLabel*>(label))
                 continue;
@@ -220,6 +223,7 @@ TEST_P(LabelButtonTest, onlyALeftPressAndReleaseOverTheLabelIsAClick)
     EXPECT_EQ(game.phase, GetParam().moves ? Phase::VenueChoice : Phase::Title);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Gestures, LabelButtonTest,
                          ::testing::Values(Gesture{"left click", true},
                                            Gesture{"right click", false},
@@ -232,12 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Gestures, LabelButtonTest,
                              });
                              return name;
                          });
+// clang-format on
 
 TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
 {
     for (Phase phase : {Phase::Title, Phase::VenueChoice}) {
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
-                            Qt::Key_Space}) {
+        for (Qt::Key key :
+             {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space}) {
             QTest::keyClick(&current(), key);
             EXPECT_EQ(game.phase, phase) << "key " << key;
             EXPECT_EQ(visibleWindows(), std::vector<GameWindow*>{&current()});

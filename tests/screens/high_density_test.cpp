@@ -3,10 +3,10 @@
 // comparing its own screenshot with the one taken at 1.
 
 #include "fakes.h"
-#include "game_state.h"
 #include "form3.h"
 #include "form4.h"
 #include "form5.h"
+#include "game_state.h"
 #include "game_window.h"
 #include "labels.h"
 #include "random_source.h"
@@ -147,10 +147,12 @@ struct Region {
 
 // The forum's logo and the glowing title of the title picture, where no control lies, and the
 // letters of "Bring It On!" inside its edge.
+// clang-format off
 const Region kRegions[] = {
     {"artwork", {100, 10, 600, 240}},
     {"button text", {106, 482, 277, 21}},
 };
+// clang-format on
 
 // Drawn at the higher density, a region has twice as many hard edge steps (edges are twice
 // as long in device pixels, and each still changes within one pixel), and they fall inside
@@ -190,8 +192,7 @@ const QColor kMarker{0xFF, 0x00, 0xFF};
 // report box and the sort drop-down.
 bool isOpaque(const QWidget& control)
 {
-    return control.autoFillBackground()
-        || qobject_cast<const QAbstractScrollArea*>(&control)
+    return control.autoFillBackground() || qobject_cast<const QAbstractScrollArea*>(&control)
         || qobject_cast<const QComboBox*>(&control);
 }
 
@@ -232,8 +233,8 @@ TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle
     GameWindow* card = flow->window(Phase::Card);
     widgetOf<QWidget>(card, Form4::picker)->show();
     QStringList judged;
-    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                        Phase::Results}) {
+    for (Phase phase :
+         {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
         GameWindow* window = flow->window(phase);
         ASSERT_NE(window, nullptr);
         for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -157,8 +157,8 @@ TEST_F(HiringTest, comingBackFromTheCardShowsTheSameHiresInNameOrderWithTheLastS
             hired << QString::fromStdString(row.name);
     }
     const QStringList shown = {QString::number(game.ledger.numbooked),
-                                  QString::number(game.ledger.costing),
-                                  QString::number(game.ledger.moneyleft)};
+                               QString::number(game.ledger.costing),
+                               QString::number(game.ledger.moneyleft)};
     messages.answer(Answer::Yes);
     click(Form4::back);
     ASSERT_EQ(game.phase, Phase::Hiring);

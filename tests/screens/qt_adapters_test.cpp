@@ -39,9 +39,8 @@ void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen)
             return;
         }
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                box->defaultButton()
-                    ? box->standardButton(box->defaultButton())
-                    : QMessageBox::NoButton};
+                box->defaultButton() ? box->standardButton(box->defaultButton())
+                                     : QMessageBox::NoButton};
         seen.buttonsHaveIcons = false;
         for (QAbstractButton* button : box->buttons())
             seen.buttonsHaveIcons = seen.buttonsHaveIcons || !button->icon().isNull();
@@ -103,12 +102,14 @@ TEST_P(QtMessageBoxTest, theBoxHasTheGameTitleNoIconItsButtonsAndAnswersTheClick
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Answers, QtMessageBoxTest,
     ::testing::Values(BoxCase{"Ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok},
                       BoxCase{"Yes", Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
                       BoxCase{"No", Buttons::YesNo, QMessageBox::No, Answer::No}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
 TEST(QtProgramEndTest, endingTheProgramHidesEveryWindowAndReturnsFromTheEventLoop)
 {

@@ -39,8 +39,9 @@ protected:
     QString lineAt(bool top) const
     {
         const QRect view = box()->viewport()->rect();
-        return box()->cursorForPosition(top ? view.topLeft() + QPoint(2, 2)
-                                            : view.bottomLeft() + QPoint(2, -2))
+        return box()
+            ->cursorForPosition(top ? view.topLeft() + QPoint(2, 2)
+                                    : view.bottomLeft() + QPoint(2, -2))
             .block()
             .text();
     }
@@ -120,8 +121,7 @@ TEST_F(ResultsTest, theVerdictIsSelectedByMouseAndCopiedFromItsMenuWithoutLookin
     EXPECT_NE(verdict->grab().toImage(), unselected) << "the selection does not show";
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(current().windowHandle(), Qt::RightButton, {},
-                      verdict->geometry().center());
+    QTest::mouseClick(current().windowHandle(), Qt::RightButton, {}, verdict->geometry().center());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no menu on a right-click";
     QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));

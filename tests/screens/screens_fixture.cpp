@@ -86,8 +86,8 @@ GameWindow& ScreensTest::current() const
 std::vector<GameWindow*> ScreensTest::visibleWindows() const
 {
     std::vector<GameWindow*> visible;
-    for (Phase phase : {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card,
-                        Phase::Results}) {
+    for (Phase phase :
+         {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
         GameWindow* window = flow->window(phase);
         if (window && window->isVisible())
             visible.push_back(window);
@@ -133,8 +133,7 @@ void ScreensTest::clickCell(int row, int column)
     QTableWidgetItem* item = table->item(row, column);
     ASSERT_NE(item, nullptr) << "no cell " << row << ", " << column;
     table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(item).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
 }
 
 std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const

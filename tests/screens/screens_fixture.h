@@ -39,8 +39,7 @@ public:
     // The window of the game's current phase.
     GameWindow& current() const;
     // The widget of a control of the current window, of type T.
-    template <typename T = QWidget>
-    T& widget(const Control& c) const
+    template <typename T = QWidget> T& widget(const Control& c) const
     {
         T* found = widgetOf<T>(&current(), c);
         if (!found)
@@ -75,12 +74,11 @@ protected:
     std::vector<GameWindow*> visibleWindows() const;
 
     // The widget of a control of the current window.
-    template <typename T = QWidget>
-    T* control(const Control& c) const
+    template <typename T = QWidget> T* control(const Control& c) const
     {
         T* found = widgetOf<T>(&current(), c);
-        EXPECT_NE(found, nullptr)
-            << "no control " << c.name << " on " << qPrintable(current().objectName());
+        EXPECT_NE(found, nullptr) << "no control " << c.name << " on "
+                                  << qPrintable(current().objectName());
         return found;
     }
     // The text a label or a label-button shows.

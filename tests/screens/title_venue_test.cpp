@@ -51,6 +51,7 @@ TEST_P(VenueClickTest, aClickChoosesTheVenueOfTheZoneUnderItOrNothing)
     EXPECT_EQ(text(Form3::costing), "0");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Points, VenueClickTest,
     ::testing::Values(VenueClick{"the name of row 1", {150, 198}, 1},
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+// clang-format on
 
 TEST_F(TitleVenueTest, theVenueWindowLooksTheSameAfterBackAndAnyRowStartsTheHiringAfresh)
 {

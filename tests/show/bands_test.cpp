@@ -59,6 +59,7 @@ TEST_P(StoredFigure, keepsAtMostFifteenSignificantDigits)
     EXPECT_EQ(round15(GetParam().computed), GetParam().stored);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredFigure,
     ::testing::Values(StoredCase{0.7 * 24 + 0.3 * 44, 30},             // 29.999999999999996
@@ -68,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{79.99999999999999, 80},
                       StoredCase{0.1, 0.1}, StoredCase{73.4, 73.4}, StoredCase{-5, -5},
                       StoredCase{0, 0}, StoredCase{123456789012345678.0, 1.23456789012346e17}));
+// clang-format on
 
 // The C library's way, the one the browser build takes, under a locale that writes a decimal
 // comma (Qt sets the player's locale at start-up): the same stored figures as above.
@@ -115,6 +117,7 @@ TEST_P(AttendanceBands, aDrawingPowerTakesTheFirstBandWhoseLowerEdgeItReaches)
     EXPECT_EQ(band.highest, GetParam().highest);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edges, AttendanceBands,
     ::testing::Values(BandCase{99, 5000, 5100}, BandCase{85, 5000, 5100},
@@ -134,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{19.99, 10, 20}, BandCase{15, 10, 20},
                       BandCase{14.99, 5, 10}, BandCase{10, 5, 10},
                       BandCase{9.99, 1, 5}, BandCase{0, 1, 5}));
+// clang-format on
 
 // --- the crowd's reaction to the new champion ---------------------------------------------
 
@@ -143,7 +147,10 @@ struct ReactionCase {
     std::string sentence; // with the champion Ilvor
 };
 
-void PrintTo(const ReactionCase& c, std::ostream* os) { *os << "draw " << c.draw; }
+void PrintTo(const ReactionCase& c, std::ostream* os)
+{
+    *os << "draw " << c.draw;
+}
 
 class TitleReaction : public ::testing::TestWithParam<ReactionCase> {};
 
@@ -174,6 +181,7 @@ const std::string kOutraged =
     " The fans are outraged at Ilvor winning the Zarnow Forums Championship. They're throwing "
     "bottles and toilet rolls into the ring!";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edges, TitleReaction,
     ::testing::Values(ReactionCase{99, 5, kPop}, ReactionCase{90, 5, kPop},
@@ -182,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactionCase{79, 2, kDontCare}, ReactionCase{75, 2, kDontCare},
                       ReactionCase{74, 0, kBooing}, ReactionCase{70, 0, kBooing},
                       ReactionCase{69, -5, kOutraged}, ReactionCase{20, -5, kOutraged}));
+// clang-format on
 
 // --- the attendance bonus ------------------------------------------------------------------
 
@@ -190,7 +199,10 @@ struct BonusCase {
     int bonus;
 };
 
-void PrintTo(const BonusCase& c, std::ostream* os) { *os << "attendance " << c.attendance; }
+void PrintTo(const BonusCase& c, std::ostream* os)
+{
+    *os << "attendance " << c.attendance;
+}
 
 class AttendanceBonus : public ::testing::TestWithParam<BonusCase> {};
 
@@ -199,6 +211,7 @@ TEST_P(AttendanceBonus, theCrowdAddsTheBonusOfItsBand)
     EXPECT_EQ(attendanceBonus(GetParam().attendance), GetParam().bonus);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edges, AttendanceBonus,
     ::testing::Values(BonusCase{1, 1}, BonusCase{99, 1}, BonusCase{100, 2}, BonusCase{249, 2},
@@ -207,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BonusCase{1000, 6}, BonusCase{1999, 6}, BonusCase{2000, 7},
                       BonusCase{2999, 7}, BonusCase{3000, 8}, BonusCase{3999, 8},
                       BonusCase{4000, 9}, BonusCase{4999, 9}, BonusCase{5000, 10}));
+// clang-format on
 
 // --- the verdict ---------------------------------------------------------------------------
 
@@ -227,6 +241,7 @@ TEST_P(Verdict, theStoredRatingPicksExactlyOneVerdict)
     EXPECT_EQ(verdictFor(GetParam().rating), *GetParam().verdict);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edges, Verdict,
     ::testing::Values(VerdictCase{100, &kVerdict95}, VerdictCase{95, &kVerdict95},
@@ -241,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{30, &kVerdict30},
                       VerdictCase{29.999999999999996, &kVerdictUnder30},
                       VerdictCase{16, &kVerdictUnder30}, VerdictCase{0, &kVerdictUnder30}));
+// clang-format on
 
 // --- the show rating -------------------------------------------------------------------------
 
@@ -278,10 +294,12 @@ TEST_P(ShowRating, eachStepIsStoredAndTheLineShowsTheRatingRoundedDown)
     rateShow(game);
 
     EXPECT_EQ(game.figures.showrating, c.rating);
-    EXPECT_EQ(game.report.text, "(Match Quality = 50%)\r\n\r\nShow Rating: " + c.line + "%\r\n\r\n");
+    EXPECT_EQ(game.report.text,
+              "(Match Quality = 50%)\r\n\r\nShow Rating: " + c.line + "%\r\n\r\n");
     EXPECT_EQ(game.verdictText, *c.verdict);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, ShowRating,
     ::testing::Values(
@@ -297,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{30, 20, 20, -5, 3000, 30, "30", &kVerdict30},
         // the lowest rating a show can get
         RatingCase{20, 20, 20, -5, 10, 16, "16", &kVerdictUnder30}));
+// clang-format on
 
 } // namespace
 } // namespace zf

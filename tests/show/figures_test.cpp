@@ -12,8 +12,8 @@ namespace zf {
 namespace {
 
 constexpr std::array<std::string_view, kSlotCount> kNames = {
-    "Osric Pelling", "Drumble2", "Plain QT", "Voltrax", "Ilvor", "Pilk", "Smooth Vin",
-    "Gus", "Trundo", "Poltis", "Sentinel", "Tavo", "Brenk", "Yorrick"};
+    "Osric Pelling", "Drumble2", "Plain QT", "Voltrax",  "Ilvor", "Pilk",  "Smooth Vin",
+    "Gus",           "Trundo",   "Poltis",   "Sentinel", "Tavo",  "Brenk", "Yorrick"};
 
 constexpr double kTop = 0.9999999999;
 
@@ -73,6 +73,7 @@ constexpr std::array<int, kSlotCount> kSum1000 = {70, 69, 69, 69, 69, 69, 69,
 constexpr std::array<int, kSlotCount> kPower30 = {21, 21, 21, 21, 21, 21, 21,
                                                   21, 20, 20, 20, 20, 44, 44};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Attendance,
     ::testing::Values(
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttendanceCase{"DomeSecondBandExactlyFull", 5, uniform(82), kTop, 82, 37, 82, 37, 82,
                        5000, "5000 (Sell-Out)"}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf

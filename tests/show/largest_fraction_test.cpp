@@ -30,8 +30,8 @@ TEST(LargestFraction, keepsEveryDrawOfAShowInItsRange)
 {
     test::ShowSetup setup{3, {}, {}}; // Tesco's Car Park: room for 500
     const std::array<std::string_view, kSlotCount> names = {
-        "Drumble2", "Plain QT", "Voltrax", "Ilvor", "Pilk",    "Smooth Vin", "Gus",
-        "Trundo",   "Poltis",   "Sentinel", "Tavo", "Brenk", "Yorrick",    "KLW"};
+        "Drumble2", "Plain QT", "Voltrax",  "Ilvor", "Pilk",  "Smooth Vin", "Gus",
+        "Trundo",   "Poltis",   "Sentinel", "Tavo",  "Brenk", "Yorrick",    "KLW"};
     for (std::size_t i = 0; i < kSlotCount; ++i)
         setup.card[i] = {names[i], 50, 50}; // drawing power 50: the band 300 to 400
     GameState game = test::bookedGame(setup);

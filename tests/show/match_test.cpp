@@ -34,7 +34,10 @@ struct FillCase {
     std::string result;
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ReplaceAll : public ::testing::TestWithParam<FillCase> {};
 
@@ -44,6 +47,7 @@ TEST_P(ReplaceAll, replacesEveryCaseSensitiveOccurrenceOnce)
     EXPECT_EQ(replaceAll(c.text, c.first, c.second), c.result);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAll,
     ::testing::Values(FillCase{"<winner> and <winner>", "<winner>", "Gus", "Gus and Gus"},
@@ -53,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"<winner>!", "<winner>", "<winner><winner>",
                                   "<winner><winner>!"},
                       FillCase{"a<run-in>b<run-in>", "<run-in>", "", "ab"}));
+// clang-format on
 
 class StoryFill : public ::testing::TestWithParam<FillCase> {};
 
@@ -64,6 +69,7 @@ TEST_P(StoryFill, givesWhatReplacingTheWinnerAndThenTheLoserGives)
     EXPECT_EQ(fillInStory(c.text, c.first, c.second), c.result);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoryFill,
     ::testing::Values(
@@ -76,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"<winner> beat <loser>", "< Click To Book >", "Tavo",
                       "< Click To Book > beat Tavo"},
         FillCase{"no names", "Gus", "Tavo", "no names"}));
+// clang-format on
 
 TEST(StoryTexts, allDifferAndEachStartsWithTheWinnerAndNamesTheLoser)
 {
@@ -96,10 +103,12 @@ TEST(RunInTemplates, holdTheirPlaceholdersAndAreTheGamesStartingList)
 {
     // Template 1 names the run-in three times and the winner twice, 4 and 5 the run-in only,
     // 7 the winner twice only; the other ten hold none.
+    // clang-format off
     constexpr std::array<TemplatePlaceholders, kRunInCount> expected = {{
         {0, 0}, {3, 2}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0},
         {0, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
     }};
+    // clang-format on
     const GameState game;
     ASSERT_EQ(game.runins.size(), kRunIns.size());
     for (std::size_t k = 0; k < kRunIns.size(); ++k) {
@@ -120,7 +129,10 @@ struct StoryCase {
     std::string sentence;
 };
 
-void PrintTo(const StoryCase& c, std::ostream* os) { *os << "text " << c.k; }
+void PrintTo(const StoryCase& c, std::ostream* os)
+{
+    *os << "text " << c.k;
+}
 
 class Story : public ::testing::TestWithParam<StoryCase> {};
 
@@ -143,6 +155,7 @@ TEST_P(Story, theDrawnTextIsFilledInAndLeavesThePool)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, Story,
     ::testing::Values(
@@ -161,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pelling insisted it wasn't fair that Smooth Vin got to use a CAW with 4 more "
                   "EXP points than his, but his total lack of skill was the only factor in this "
                   "battle."}));
+// clang-format on
 
 // --- one match ---------------------------------------------------------------------------------
 
@@ -168,13 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
 test::ShowSetup ilvorAgainstPilk(WinnerMark markOfMatch3)
 {
     test::ShowSetup setup{4,
-                          {{{"Osric Pelling", 50, 50}, {"Drumble2", 50, 50},
-                            {"Plain QT", 50, 50}, {"Voltrax", 50, 50},
-                            {"Ilvor", 50, 57}, {"Pilk", 50, 60},
-                            {"Smooth Vin", 50, 50}, {"Gus", 50, 50},
-                            {"Trundo", 50, 50}, {"Poltis", 50, 50},
-                            {"Sentinel", 50, 50}, {"Tavo", 50, 50},
-                            {"Brenk", 50, 50}, {"Yorrick", 50, 50}}},
+                          {{{"Osric Pelling", 50, 50},
+                            {"Drumble2", 50, 50},
+                            {"Plain QT", 50, 50},
+                            {"Voltrax", 50, 50},
+                            {"Ilvor", 50, 57},
+                            {"Pilk", 50, 60},
+                            {"Smooth Vin", 50, 50},
+                            {"Gus", 50, 50},
+                            {"Trundo", 50, 50},
+                            {"Poltis", 50, 50},
+                            {"Sentinel", 50, 50},
+                            {"Tavo", 50, 50},
+                            {"Brenk", 50, 50},
+                            {"Yorrick", 50, 50}}},
                           {}};
     setup.marks[2] = markOfMatch3;
     return setup;
@@ -186,9 +207,9 @@ TEST(Match, aMatchWithARunInWritesItsStoryAndTheRunInLine)
     refillMatchTypes(game);
     game.runInMatch = 3;
     test::ScriptedRandom random;
-    random.addInt(2, 2, 1);                 // side b wins
-    random.addInt(24, kMatchTypeCount);     // Table Football
-    random.addInt(11, kRunInCount);         // the internet fan
+    random.addInt(2, 2, 1);             // side b wins
+    random.addInt(24, kMatchTypeCount); // Table Football
+    random.addInt(11, kRunInCount);     // the internet fan
 
     resolveMatch(game, 3, random);
 
@@ -229,6 +250,7 @@ TEST_P(MatchWinner, comesFromTheMarkOrElseFromOneDraw)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Marks, MatchWinner,
     ::testing::Values(WinnerCase{"MarkedSideA", WinnerMark::SideA, 0, "Ilvor", "Pilk"},
@@ -240,18 +262,28 @@ INSTANTIATE_TEST_SUITE_P(
                       WinnerCase{"DrawnHighestGivesSideB", WinnerMark::None, 0.9999999, "Pilk",
                                  "Ilvor"}),
     test::CaseName{});
+// clang-format on
 
 // --- the run-in --------------------------------------------------------------------------------
 
 // Osric Pelling and Drumble2 in match 1, Ilvor and Gus in 2, Trundo and Poltis in 3, Smooth Vin
 // and pj Sable in 4, Voltrax and Plain QT in 5, Sentinel and Tavo in 6.
-const test::ShowSetup kRunInCard{
-    3,
-    {{{"Osric Pelling", 50, 50}, {"Drumble2", 50, 50}, {"Ilvor", 50, 50}, {"Gus", 50, 50},
-      {"Trundo", 50, 50}, {"Poltis", 50, 50}, {"Smooth Vin", 50, 50}, {"pj Sable", 50, 50},
-      {"Voltrax", 50, 50}, {"Plain QT", 50, 50}, {"Sentinel", 50, 50}, {"Tavo", 50, 50},
-      {"Brenk", 50, 50}, {"Yorrick", 50, 50}}},
-    {}};
+const test::ShowSetup kRunInCard{3,
+                                 {{{"Osric Pelling", 50, 50},
+                                   {"Drumble2", 50, 50},
+                                   {"Ilvor", 50, 50},
+                                   {"Gus", 50, 50},
+                                   {"Trundo", 50, 50},
+                                   {"Poltis", 50, 50},
+                                   {"Smooth Vin", 50, 50},
+                                   {"pj Sable", 50, 50},
+                                   {"Voltrax", 50, 50},
+                                   {"Plain QT", 50, 50},
+                                   {"Sentinel", 50, 50},
+                                   {"Tavo", 50, 50},
+                                   {"Brenk", 50, 50},
+                                   {"Yorrick", 50, 50}}},
+                                 {}};
 
 struct RunInCase : test::NamedCase<RunInCase> {
     int match;
@@ -282,6 +314,7 @@ TEST_P(RunIn, isFilledInOrSkippedWithExactlyTheDrawsItNeeds)
     EXPECT_EQ(game.runins, templates);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Templates, RunIn,
     ::testing::Values(
@@ -320,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "hat. Unfortunately, the Santa hat was on his head, so everybody nearby was "
                   "scarred for life."}),
     test::CaseName{});
+// clang-format on
 
 // Only a name that itself holds a placeholder shows the order of the filling-in; no roster
 // name does, so the winners here are made up.
@@ -338,8 +372,9 @@ TEST(Placeholders, theWinnerIsFilledInFirst)
     game.figures.winner = "<run-in>";
     addRunIn(game, 2, random);
 
-    EXPECT_EQ(game.matchTypeText, "Gus defeated Gus in a chaotic snowball fight, which left both "
-                                  "participants with very cold fingers.");
+    EXPECT_EQ(game.matchTypeText,
+              "Gus defeated Gus in a chaotic snowball fight, which left both "
+              "participants with very cold fingers.");
     EXPECT_EQ(game.report.text,
               "\r\nAfter the match, Pilk ran in and challenged Pilk to pull a cracker. Pilk pulled "
               "it, and Pilk got the short end. Pilk sulked his way back to the dressing room.");

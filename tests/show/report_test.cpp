@@ -22,13 +22,20 @@ using test::ScriptedRandom;
 test::ShowSetup arenaShow()
 {
     test::ShowSetup setup{4,
-                          {{{"Osric Pelling", 70, 40}, {"Drumble2", 69, 79},
-                            {"Plain QT", 69, 20}, {"Voltrax", 69, 99},
-                            {"Ilvor", 69, 57}, {"Pilk", 69, 60},
-                            {"Smooth Vin", 69, 61}, {"Gus", 69, 62},
-                            {"Trundo", 69, 50}, {"Poltis", 69, 55},
-                            {"Sentinel", 69, 62}, {"Tavo", 69, 62},
-                            {"Brenk", 80, 65}, {"Yorrick", 91, 75}}},
+                          {{{"Osric Pelling", 70, 40},
+                            {"Drumble2", 69, 79},
+                            {"Plain QT", 69, 20},
+                            {"Voltrax", 69, 99},
+                            {"Ilvor", 69, 57},
+                            {"Pilk", 69, 60},
+                            {"Smooth Vin", 69, 61},
+                            {"Gus", 69, 62},
+                            {"Trundo", 69, 50},
+                            {"Poltis", 69, 55},
+                            {"Sentinel", 69, 62},
+                            {"Tavo", 69, 62},
+                            {"Brenk", 80, 65},
+                            {"Yorrick", 91, 75}}},
                           {}};
     setup.marks[0] = WinnerMark::SideB;
     setup.marks[6] = WinnerMark::SideB;
@@ -38,23 +45,24 @@ test::ShowSetup arenaShow()
 // The draws of the Arena show: run-in in match 3 with the internet fan.
 void scriptArenaShow(ScriptedRandom& random)
 {
-    random.addInt(3, 6, 1);           // runInMatch
-    random.addInt(3500, 1001, 3000);  // attendance, capped at 1500
-    random.addInt(27, 28);            // match 1, marked
-    random.addInt(1, 2, 1);           // match 2: side a
+    random.addInt(3, 6, 1);          // runInMatch
+    random.addInt(3500, 1001, 3000); // attendance, capped at 1500
+    random.addInt(27, 28);           // match 1, marked
+    random.addInt(1, 2, 1);          // match 2: side a
     random.addInt(26, 27);
-    random.addInt(2, 2, 1);           // match 3: side b
-    random.addInt(24, 26);            // Table Football
-    random.addInt(11, kRunInCount);   // the internet fan
-    random.addInt(1, 2, 1);           // match 4: side a
+    random.addInt(2, 2, 1);         // match 3: side b
+    random.addInt(24, 26);          // Table Football
+    random.addInt(11, kRunInCount); // the internet fan
+    random.addInt(1, 2, 1);         // match 4: side a
     random.addInt(0, 25);
-    random.addInt(2, 2, 1);           // match 5: side b
+    random.addInt(2, 2, 1); // match 5: side b
     random.addInt(0, 24);
-    random.addInt(1, 2, 1);           // match 6: side a
+    random.addInt(1, 2, 1); // match 6: side a
     random.addInt(5, 23);
-    random.addInt(0, 22);             // match 7, marked
+    random.addInt(0, 22); // match 7, marked
 }
 
+// clang-format off
 const std::vector<std::string> kArenaReport = {
     "ZARNOW FORUMS CHRISTMAS SHOW",
     "Sunday, 25th December 2005",
@@ -101,19 +109,27 @@ const std::vector<std::string> kArenaReport = {
     "Show Rating: 75%", // 42.35, 56.35, 64.9, 69.9, 75.9
     "",
 };
+// clang-format on
 
 // At Tesco's Car Park: every draw 50, abilities average 45 with 30 and 51 in match 7; every
 // match marked; the run-in of match 4 is template 3, which names Smooth Vin of that match.
 test::ShowSetup carParkShow()
 {
     test::ShowSetup setup{3,
-                          {{{"Da Tank", 50, 20}, {"Harrower", 50, 99},
-                            {"Gus", 50, 45}, {"KLW", 50, 45},
-                            {"Rimskull", 50, 33}, {"Brenk", 50, 34},
-                            {"Smooth Vin", 50, 60}, {"zim42", 50, 41},
-                            {"Echo of Greatness", 50, 50}, {"Evershade", 50, 51},
-                            {"QMR", 50, 35}, {"Tavo", 50, 36},
-                            {"Trundo", 50, 30}, {"Voltrax", 50, 51}}},
+                          {{{"Da Tank", 50, 20},
+                            {"Harrower", 50, 99},
+                            {"Gus", 50, 45},
+                            {"KLW", 50, 45},
+                            {"Rimskull", 50, 33},
+                            {"Brenk", 50, 34},
+                            {"Smooth Vin", 50, 60},
+                            {"zim42", 50, 41},
+                            {"Echo of Greatness", 50, 50},
+                            {"Evershade", 50, 51},
+                            {"QMR", 50, 35},
+                            {"Tavo", 50, 36},
+                            {"Trundo", 50, 30},
+                            {"Voltrax", 50, 51}}},
                           {}};
     setup.marks = {WinnerMark::SideA, WinnerMark::SideB, WinnerMark::SideA, WinnerMark::SideB,
                    WinnerMark::SideA, WinnerMark::SideB, WinnerMark::SideA};
@@ -122,18 +138,19 @@ test::ShowSetup carParkShow()
 
 void scriptCarParkShow(ScriptedRandom& random)
 {
-    random.addInt(4, 6, 1);          // runInMatch
-    random.addInt(347, 101, 300);    // attendance
-    random.addInt(3, 28);            // text 3
-    random.addInt(3, 27);            // text 4
-    random.addInt(20, 26);           // text 22
-    random.addInt(24, 25);           // text 27
-    random.addInt(3, kRunInCount);   // Smooth Vin's template: skipped
-    random.addInt(0, 24);            // text 0
-    random.addInt(1, 23);            // text 2
-    random.addInt(6, 22);            // text 10
+    random.addInt(4, 6, 1);        // runInMatch
+    random.addInt(347, 101, 300);  // attendance
+    random.addInt(3, 28);          // text 3
+    random.addInt(3, 27);          // text 4
+    random.addInt(20, 26);         // text 22
+    random.addInt(24, 25);         // text 27
+    random.addInt(3, kRunInCount); // Smooth Vin's template: skipped
+    random.addInt(0, 24);          // text 0
+    random.addInt(1, 23);          // text 2
+    random.addInt(6, 22);          // text 10
 }
 
+// clang-format off
 const std::vector<std::string> kCarParkReport = {
     "ZARNOW FORUMS CHRISTMAS SHOW",
     "Sunday, 25th December 2005",
@@ -181,6 +198,7 @@ const std::vector<std::string> kCarParkReport = {
     "Show Rating: 42%", // 31.5, 39.6, 44.6, 39.6, 42.6
     "",
 };
+// clang-format on
 
 struct ReportCase : test::NamedCase<ReportCase> {
     std::function<test::ShowSetup()> setup;
@@ -219,6 +237,7 @@ TEST_P(WholeReport, matchesTheExpectedReportLineByLine)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shows, WholeReport,
     ::testing::Values(
@@ -229,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Santa Folbert thought that was a bad show. He is not happy with you, and now "
                    "he's in a bad mood."}),
     test::CaseName{});
+// clang-format on
 
 TEST(WholeReport, theFiguresOfTheArenaShowAreStored)
 {
@@ -292,6 +312,7 @@ TEST_P(DrawCount, aShowAsksForExactlyTheDrawsItNeeds)
     EXPECT_EQ(random.remaining(), 0u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shows, DrawCount,
     ::testing::Values(
@@ -304,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCountCase{"UnmarkedWithTemplateFourInMatchOne", false, 1, 4, "zim42", 2 + 14 + 2},
         DrawCountCase{"UnmarkedWithTheWinnerOnlyTemplate", false, 5, 7, nullptr, 2 + 14 + 1}),
     test::CaseName{});
+// clang-format on
 
 // --- confirming the show ------------------------------------------------------------------------
 

@@ -6,8 +6,7 @@
 
 namespace zf::test {
 
-ScriptedRandom::ScriptedRandom(std::initializer_list<double> fractions)
-    : m_fractions(fractions)
+ScriptedRandom::ScriptedRandom(std::initializer_list<double> fractions) : m_fractions(fractions)
 {
 }
 

@@ -68,7 +68,8 @@ private:
 class FixtureRandom final : public RandomSource {
 public:
     explicit FixtureRandom(std::uint64_t seed = kFixtureSeed)
-        : m_trace(__FILE__, __LINE__, seedNote(seed)), m_random(seed)
+        : m_trace(__FILE__, __LINE__, seedNote(seed)),
+          m_random(seed)
     {
     }
     double randomFraction() override { return m_random.randomFraction(); }

@@ -10,8 +10,7 @@ namespace zf::test {
 // A row of a test table named for what it checks: GoogleTest prints the row by its name and
 // CaseName makes the name the test's. The row's own fields follow the name, so a row is still
 // written Case{"name", field, ...}.
-template <class Case>
-struct NamedCase {
+template <class Case> struct NamedCase {
     std::string name;
 
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -19,8 +18,7 @@ struct NamedCase {
 
 // The name generator of INSTANTIATE_TEST_SUITE_P for a table of named rows.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         return info.param.name;
     }

@@ -25,14 +25,18 @@ void rollKnown(GameState& game);
 
 // Fourteen performers, in the scrambled order the tests hire them, and the same fourteen in
 // the order of their names as a player reads a list (written out by hand).
+// clang-format off
 inline constexpr std::array<std::string_view, 14> kFourteen = {
     "zim42", "Osric Pelling", "bkz_rules", "QMR", "Brenk", "8xw", "BarnesTull",
     "Yorrick", ".mirage", "Gus", "KLW", "gardengrappler", "Pilk", "downpour",
 };
+// clang-format on
+// clang-format off
 inline constexpr std::array<std::string_view, 14> kFourteenInNameOrder = {
     ".mirage", "8xw", "BarnesTull", "bkz_rules", "Brenk", "downpour", "gardengrappler",
     "Gus", "KLW", "Osric Pelling", "Pilk", "QMR", "Yorrick", "zim42",
 };
+// clang-format on
 
 // The fixed names in roster order.
 const std::vector<std::string>& rosterNames();
@@ -77,11 +81,13 @@ enum class Stage {
     Results,        // CardComplete, then "Confirm Show"
     TitleAgain,     // Results, then "Try Again"
 };
+// clang-format off
 inline constexpr std::array<Stage, 10> kStages = {
     Stage::TitleFresh, Stage::VenueFirst, Stage::HiringFourteen, Stage::VenueAgain,
     Stage::CardPart,   Stage::CardPicker, Stage::HiringBack,     Stage::CardComplete,
     Stage::Results,    Stage::TitleAgain,
 };
+// clang-format on
 std::string_view stageName(Stage stage);
 GameState reach(Stage stage);
 

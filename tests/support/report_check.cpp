@@ -75,7 +75,7 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
         || f.attendance > std::min(capacity, band.highest))
         return "the attendance is outside its drawing power's band";
     const std::string attendanceLine = "Attendence: " + std::to_string(f.attendance)
-                                     + (f.attendance == capacity ? " (Sell-Out)" : "");
+        + (f.attendance == capacity ? " (Sell-Out)" : "");
     if (lines[3] != attendanceLine)
         return "the attendance line is wrong: " + lines[3];
 
@@ -115,8 +115,8 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
             || (g.card.mark(n) == WinnerMark::SideB && winner != b))
             return section + "the marked side did not win";
         if (n == kMatchCount) {
-            const TitleReactionRow& reaction =
-                titleReactionFor(g.roster.drawval.at(static_cast<std::size_t>(g.roster.indexOf(winner))));
+            const TitleReactionRow& reaction = titleReactionFor(
+                g.roster.drawval.at(static_cast<std::size_t>(g.roster.indexOf(winner))));
             const std::string tail =
                 std::string(reaction.opening) + winner + std::string(reaction.closing);
             if (story.size() < tail.size() || story.substr(story.size() - tail.size()) != tail)
@@ -137,7 +137,8 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
         seen.push_back({winner == a, k, runIn});
         if (runIn) {
             if (n != g.runInMatch)
-                return section + "a run-in outside the run-in match " + std::to_string(g.runInMatch);
+                return section + "a run-in outside the run-in match "
+                    + std::to_string(g.runInMatch);
             if (!isRunInLine(g, lines[quality], a, b, winner))
                 return section + "the run-in is no allowed run-in: " + lines[quality];
             ++quality;
@@ -157,11 +158,12 @@ std::string reportProblem(const GameState& g, std::vector<MatchSeen>& seen)
         return "lines left over after the seven matches";
     if (f.showrating < 0 || f.showrating > 100)
         return "the show rating is outside 0 to 100";
-    const double uncapped = 0.7 * f.aveability + 0.2 * f.maineventability
-                          + 0.1 * f.maineventdraw + f.titlewinner + attendanceBonus(f.attendance);
+    const double uncapped = 0.7 * f.aveability + 0.2 * f.maineventability + 0.1 * f.maineventdraw
+        + f.titlewinner + attendanceBonus(f.attendance);
     if (std::abs(f.showrating - std::min(100.0, uncapped)) > 1e-9)
         return "the show rating is not made of the show's figures";
-    if (lines[at] != "Show Rating: " + std::to_string(static_cast<int>(std::floor(f.showrating))) + "%"
+    if (lines[at]
+            != "Show Rating: " + std::to_string(static_cast<int>(std::floor(f.showrating))) + "%"
         || !lines[at + 1].empty())
         return "the rating line is wrong: " + lines[at];
     if (g.verdictText != verdictFor(f.showrating))

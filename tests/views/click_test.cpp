@@ -110,6 +110,7 @@ Click at(const Control& control, int index = 0)
     return {control.name, index};
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClickTest,
     testing::Values(
@@ -193,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"aNameTheWindowHasNotChangesNothing", Stage::Card, Phase::Card, {"grid", 0},
                   {}, Outcome::Unchanged, Phase::Card, {}}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf

@@ -24,13 +24,12 @@ TEST(ShownTest, theHiringWindowShowsEveryRowInOrderHiredRowsYellowAndTheThreeCou
     game.ledger.costing = 9990;
     game.ledger.moneyleft = 63010;
 
-    const Form3View::Shown expected{
-        {{{"Gus", "21", "54", "189", "Click To Unbook"}, kYellow},
-         {{"KLW", "35", "77", "449", "Click To Hire"}, kWhite},
-         {{"8xw", "99", "20", "9801", "Click To Unbook"}, kYellow}},
-        "2",
-        "9990",
-        "63010"};
+    const Form3View::Shown expected{{{{"Gus", "21", "54", "189", "Click To Unbook"}, kYellow},
+                                     {{"KLW", "35", "77", "449", "Click To Hire"}, kWhite},
+                                     {{"8xw", "99", "20", "9801", "Click To Unbook"}, kYellow}},
+                                    "2",
+                                    "9990",
+                                    "63010"};
     EXPECT_EQ(Form3View::shown(game), expected);
 }
 
@@ -88,6 +87,7 @@ TEST_P(ResetTest, aWindowResetsOnlyWhatItsComingFromCallsFor)
     EXPECT_EQ(resetOnShow(GetParam().window, GetParam().from), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, ResetTest,
     testing::Values(
@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"cardFromTheHiring", Phase::Card, Phase::Hiring, {}},
         ResetCase{"titleFromTheResults", Phase::Title, Phase::Results, {}}),
     test::CaseName{});
+// clang-format on
 
 } // namespace
 } // namespace zf

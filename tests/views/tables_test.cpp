@@ -38,12 +38,14 @@ TEST(TablesTest, everyControlHasItsOwnNameInItsWindowAndLiesInsideTheClientArea)
 // them.
 TEST(TablesTest, theVenueCaptionsAreTheVenueTablesFiguresWithThousandsSeparators)
 {
+    // clang-format off
     const std::pair<const char*, std::string_view> captions[] = {
         {"Label11", "10"},    {"Label12", "$50"},     {"Label14", "30"},
         {"Label15", "$150"},  {"Label17", "500"},     {"Label18", "$4,000"},
         {"Label3", "1,500"},  {"Label4", "$12,000"},  {"Label8", "5,000"},
         {"Label9", "$40,000"}, {"Label20", "$85,000"},
     };
+    // clang-format on
     const std::vector<Control>& controls = controlsOf(Phase::VenueChoice);
     for (const auto& [name, text] : captions) {
         const auto found = std::find_if(controls.begin(), controls.end(), [&](const Control& c) {
@@ -62,12 +64,14 @@ struct ThousandsCase {
 
 TEST(TablesTest, withThousandsPutsACommaBetweenEveryGroupOfThreeDigits)
 {
+    // clang-format off
     const ThousandsCase cases[] = {
         {0, "", "0"},           {7, "", "7"},
         {999, "", "999"},       {1000, "", "1,000"},
         {85000, "$", "$85,000"}, {100000, "", "100,000"},
         {1234567, "", "1,234,567"}, {-1500, "", "-1,500"},
     };
+    // clang-format on
     for (const ThousandsCase& c : cases)
         EXPECT_EQ(withThousands(c.value, c.prefix).text(), c.expected) << c.value;
 }
