@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin layer over the CMake presets. `make play` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop_probe.h"
 
 #include <QDir>

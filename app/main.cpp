@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessibility.h"
 #include "artwork.h"
 #include "desktop_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws an SVG into a PNG with Qt's own SVG renderer, so that the pictures made ahead at build
 // time look exactly as the game would draw them itself.
 //

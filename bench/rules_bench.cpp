@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each step of the rules costs: `make bench` prints every figure, and fails when the
 // median of a whole confirmShow on a full card is over its bound of 50 microseconds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and click latency of the windows, against the toolkit's floor for a window with
 // text: an empty 792 x 573 window holding one bold Arial label.
 //

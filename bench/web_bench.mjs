@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
 //   title     navigation start to the first frame after the title window was built with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every move a player can make, as operations on the one GameState. Each is allowed only in

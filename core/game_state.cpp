@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game_state.h"
 
 #include "show_texts.h"

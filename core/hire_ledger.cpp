@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hire_ledger.h"
 
 #include <algorithm>

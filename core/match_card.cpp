@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "match_card.h"
 
 #include <algorithm>

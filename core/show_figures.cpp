@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "show_figures.h"
 
 #include <clocale>

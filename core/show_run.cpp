@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "show_run.h"
 
 #include "band_table.h"

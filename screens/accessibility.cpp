@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
 #include "game_window.h"

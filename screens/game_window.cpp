@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game_window.h"
 
 #include "labels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt_message_box.h"
 
 #include "wayland_frame.h"

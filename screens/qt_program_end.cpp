@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt_program_end.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen_flow.h"
 
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wayland_frame.h"
 
 #include <QDialog>

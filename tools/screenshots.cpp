@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays one whole game by clicks through the windows fixture and saves a picture of every
 // window on the way, of the message boxes over their windows, and of each icon size the
 // title window hands to the window system (see tools/screenshots).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays one game in the web page by mouse in headless Chromium and saves a PNG of every
 // window and of a message in shots/web-*.png (each window's frame alone, at scale 1).
 // Usage: node tools/web-screenshots.mjs [page.html] [folder]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The controls of the five windows as plain data: places, styles, texts, colours and fonts. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form2_view.h"
 
 #include "game.h"

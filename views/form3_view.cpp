@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form3_view.h"
 
 #include "game.h"

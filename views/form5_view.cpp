@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form5_view.h"
 
 #include "game.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fills the page's template: the style sheet, the page's script and the compiled program's
 # script as they are, the artwork as text and the icons as base64 data, the fonts and the
 # program's WebAssembly in base 85, the fonts' licence as text. Run by the build with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as a web page: the rules and the window descriptions, handed to the page's script
 // as plain JavaScript values. The script draws what it gets and hands every click back here;
 // no rule, text, place or colour is written in it.

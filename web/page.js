@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's script: it draws the windows the C++ describes and hands every click back to it.
 // It holds no rule and no view logic: places, texts, styles, colours and what a click does all
 // come from the compiled program (windowView, shown, resetOnShow and zf_click).

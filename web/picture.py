@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the page's copy of an SVG picture: without its XML declaration, comments and the
 white space between its elements, its attributes in single quotes. Nothing drawn changes:
 white space outside text elements draws nothing, and no text element here holds another

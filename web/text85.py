@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes a file as base-85 text for the page: 5 characters for every 4 bytes (base64 needs
 5.33), the last group of n bytes as n + 1 characters. The alphabet is Python's b85 one with
 &, <, > and ` replaced by , . / and : so that the text can stand in a JavaScript string inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop_check.h"
 #include "named_case.h"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # focus_check.sh GAME: on the caller's X display without a window manager (CTest gives it a
 # fresh Xvfb through tools/with-xvfb), the window beneath a message box has the keyboard focus
 # again once the box is answered: "OK" on the hiring window with no one hired opens a message;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """start_up_check.py GAME: the built game started against every kind of display and with
 every platform the player can name. In each case it either plays (its title window comes up
 and it keeps running) or prints one line saying what is missing and ends with status 1, within

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # wayland_frame_check.sh TESTS [ARGUMENTS]: runs the window tests TESTS as a Wayland client of
 # a headless weston without XWayland, in a runtime folder of its own that is removed afterwards.
 set -eu

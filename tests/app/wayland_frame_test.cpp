@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a pure Wayland session (no XWayland) Qt 6.4 draws every window's frame itself, with a
 // minimise and a maximise box that it cannot be told to leave out, and the compositor (weston)
 // offers no frame of its own. What those boxes ask for is undone: the window and the message

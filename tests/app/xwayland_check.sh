@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # xwayland_check.sh GAME: in a Wayland session that has XWayland (a headless weston with
 # --xwayland), the game left to itself opens its windows on XWayland's X display, where it
 # places them itself, and not as a Wayland client.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # check_files.sh tree ROOT EXPECTED: the files installed under ROOT, with their modes, are
 #   exactly those listed in EXPECTED; the menu entry runs the installed game and names an
 #   installed icon.

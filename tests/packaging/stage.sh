@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # stage.sh tree BUILD_DIR DEST: installs the build into DEST with the prefix /usr.
 # stage.sh deb BUILD_DIR DEST: builds the Debian package into DEST.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # validate_metainfo.sh ROOT: the metainfo installed under ROOT, with its desktop entry and icon,
 # passes `appstreamcli validate-tree --strict --no-net`. An appstream older than 1.0 does not
 # know <developer> yet: its one complaint about it, and nothing else, is forgiven there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random clicks on the windows: left clicks at points of the visible window's client area -
 // on controls, on the bare background, between rows and inside the grid - with the boxes
 // answered at random. After every click exactly one window is visible, it is the window of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A seeded random player for the rules: every click a player can make, in every phase, legal

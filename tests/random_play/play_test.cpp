@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play of the rules: many seeded sessions of clicks, legal and refused, each checked
 // after every move. A failure names the seed; `random_play_tests --replay=SEED` plays that
 // session again and prints every move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds on the five windows, asked in process through QAccessible.
 
 #include "accessibility.h"

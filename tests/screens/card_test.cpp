@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card window: booking from the picker, the winner arrows, Clear, and the two ways out.
 
 #include "screens_fixture.h"

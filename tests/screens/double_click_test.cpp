@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quick double-clicks: the first click often brings up another window, or the picker, under
 // the pointer, and the second click lands there. A double-click must do what one click does.
 

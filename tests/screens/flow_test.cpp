@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The moves between the five windows and what every window has in common.
 
 #include "screens_fixture.h"

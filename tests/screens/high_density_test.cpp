@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows on screens of any density. CTest runs this once per scale factor
 // (QT_SCALE_FACTOR): at 1, saving the title window's screenshot, at 1.25 and 1.5, and at 2,
 // comparing its own screenshot with the one taken at 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hiring window: clicks on the grid, the counters, the sort and the two ways out.
 
 #include "screens_fixture.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # play_check.sh GAME: the built game on the X display of the caller, played by a real X pointer;
 # CTest runs it on a fresh Xvfb display of its own through tools/with-xvfb.
 # 1. The title window comes up centred at its fixed size; "I'm Not Up To It" opens the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two Qt ends of the rules' ports: the game's message box and the end of the program.
 
 #include "qt_message_box.h"

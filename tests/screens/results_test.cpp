@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results window: the report box, the verdict and "Try Again".
 
 #include "screens_fixture.h"

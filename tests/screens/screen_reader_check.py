@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plays the first move of the game the way a screen reader user does, over AT-SPI.
 
 screen_reader_check.py GAME: starts GAME on the X display and D-Bus session of the caller,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens_fixture.h"
 
 #include "match_card.h"

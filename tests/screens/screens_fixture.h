@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Drives the five windows the way a player does: clicks on labels, grid cells and picker

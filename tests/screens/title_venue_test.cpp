@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title window's start and the venue window's click zones.
 
 #include "screens_fixture.h"

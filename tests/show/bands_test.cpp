@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fakes.h"
 #include "show_fixture.h"
 #include "show_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fakes.h"
 #include "named_case.h"
 #include "show_fixture.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # game_windows.sh: sourced by the checks that drive the built game on a real X display, after
 # they define `fail` and set `game`. Sets the game to start on that display, under the
 # sanitizers with the system libraries' leaks suppressed; ends the game started as $pid when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "show_fixture.h"
 
 #include "fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How a failing comparison of two states prints them: every field as text, one per line, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every kind of click through the one dispatch, from a game brought to the window's state by
 // the rules: what it returns, where the game is then, and which messages it showed.
 

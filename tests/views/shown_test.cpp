@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a window shows for a known game state, compared whole.
 
 #include "form3_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control tables and the venue captions.
 
 #include "form2_view.h"

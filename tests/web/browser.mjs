@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One home for the browser tests' helpers: Chromium with the page from file://, its console and
 // requests watched, and real mouse clicks at the controls' places.
 import assert from 'node:assert/strict';

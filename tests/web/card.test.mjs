@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hiring grid's sorts and rows, the card's picker, winner marks and Clear buttons, and the
 // windows a player comes back to.
 import assert from 'node:assert/strict';

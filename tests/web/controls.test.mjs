@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control where the window's description puts it, with its object name as its id;
 // nothing reachable by the keyboard; the roles and names a screen reader finds; the tab's
 // title and icon; the window scaled down whole on a small screen.

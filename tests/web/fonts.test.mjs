@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page looks the same on a system without the Liberation fonts: every text of the page,
 // the title picture's too, is set in the faces the page carries. Chromium is run twice, once
 // with the machine's fonts and once with a font configuration that knows only DejaVu, and

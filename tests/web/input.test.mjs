@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quick double and triple clicks act once, even where the first click brings up a window or
 // the picker under the pointer; the close box ends the game; the page starts from file://.
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every message the rules give, in the page's modal dialog, and what each leaves unchanged;
 // the card's Back question answered both ways; nothing beneath a dialog reacts.
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole play-throughs by mouse, one per venue, each compared byte for byte with the same game
 // played natively: the same clicks and a clock held at the same reading on both sides.
 import assert from 'node:assert/strict';

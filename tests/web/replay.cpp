@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays natively the clicks a browser test made in the page, with the same held clock, and
 // prints what the results window shows: the report, a line "--- verdict", the verdict. The
 // page's test compares both byte for byte.
