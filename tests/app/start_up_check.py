@@ -14,6 +14,8 @@ import tempfile
 import time
 
 GAME = os.path.abspath(sys.argv[1])
+X_SOCKET_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                            "x-socket-dir")
 CAPTION = "^The Zarnow Forums Christmas Special$"
 LINE = "christmas-special: needs a graphical desktop: "
 # The game's own start-up limit is 10 s; a case that takes longer than this hangs.
@@ -29,10 +31,8 @@ class Fail(Exception):
 @contextlib.contextmanager
 def xvfb():
     """A private X server; yields its display name (":N") and its process."""
-    # The X socket folder does not exist on a fresh machine; Xvfb needs it as root makes it.
-    if not os.path.isdir("/tmp/.X11-unix"):
-        os.makedirs("/tmp/.X11-unix", exist_ok=True)
-        os.chmod("/tmp/.X11-unix", 0o1777)
+    # The X socket folder, as a booted system has it; a fresh machine may not have it yet.
+    subprocess.run([X_SOCKET_DIR], check=True)
     read, write = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
