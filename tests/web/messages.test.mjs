@@ -25,6 +25,15 @@ async function expectMessage(page, text, buttons = ['OK']) {
   assert.deepEqual(shown, {title, text, buttons, focused: buttons[0]});
 }
 
+// A click on control that is refused: its message, answered with OK, leaves the window shown.
+async function expectRefused(page, control, text) {
+  const window = await b.shownWindow(page);
+  await b.click(page, control);
+  await expectMessage(page, text);
+  await b.answer(page, 'OK');
+  assert.equal(await b.shownWindow(page), window);
+}
+
 test('"I\'m Not Up To It" says "Merry Christmas!" and the show is over', async () => {
   const page = await b.open(browser);
   await b.click(page, 'Label3');
@@ -56,10 +65,7 @@ test('"OK" with too few hires or too dear ones is refused with its message', asy
   await b.toHiring(page, 1);
   for (let i = 0; i < 13; ++i) await b.clickRow(page, i);
   let before = await counters(page);
-  await b.click(page, 'Label2');
-  await expectMessage(page, 'You need 14 people for for the show!');
-  await b.answer(page, 'OK');
-  assert.equal(await b.shownWindow(page), 'Form3');
+  await expectRefused(page, 'Label2', 'You need 14 people for for the show!');
   assert.deepEqual(await counters(page), before);
 
   // At the dearest venue, with a roster drawn from a held clock, the 14 dearest.
@@ -72,10 +78,7 @@ test('"OK" with too few hires or too dear ones is refused with its message', asy
   before = await counters(page);
   assert.ok(Number(before.moneyleft) < 0, before.moneyleft);
   const rows = await b.gridRows(page);
-  await b.click(page, 'Label2');
-  await expectMessage(page, "You can't afford all these people!");
-  await b.answer(page, 'OK');
-  assert.equal(await b.shownWindow(page), 'Form3');
+  await expectRefused(page, 'Label2', "You can't afford all these people!");
   assert.deepEqual(await counters(page), before);
   assert.deepEqual(await b.gridRows(page), rows);
   await b.finish(page);
@@ -86,10 +89,7 @@ test('"Confirm Show" on an unfinished card is refused and the card stays', async
   await b.click(page, 'm1a');
   await b.click(page, '#List1 > div:first-child');
   const before = await slotTexts(page);
-  await b.click(page, 'Label53');
-  await expectMessage(page, "You haven't finished booking the card yet!");
-  await b.answer(page, 'OK');
-  assert.equal(await b.shownWindow(page), 'Form4');
+  await expectRefused(page, 'Label53', "You haven't finished booking the card yet!");
   assert.deepEqual(await slotTexts(page), before);
   await b.finish(page);
 });
