@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Fills the page's template: the style sheet, the page's script and the compiled program's
-# script as they are, the artwork as text and the icons as base64 data, the fonts and the
-# program's WebAssembly in base 85, the fonts' licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE=
-#   -DPYTHON=
+# script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
+# as base64, the fonts' licence as text. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD=
+#   -DLICENCE= -DLICENCE_TERMS= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -22,13 +22,6 @@ function(python_output result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The fonts and the WebAssembly, the largest parts of the page, in base 85 (text85.py), which
-# page.js decodes.
-function(text85_of file result)
-  python_output(encoded ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/text85.py ${file})
-  set(${result} "${encoded}" PARENT_SCOPE)
-endfunction()
-
 file(READ ${TEMPLATE} page)
 file(READ ${CSS} css)
 file(READ ${JS} js)
@@ -43,17 +36,19 @@ if(program MATCHES "</script")
   message(FATAL_ERROR "the program's script would end its script element early")
 endif()
 file(READ ${LICENCE} licence)
+file(READ ${LICENCE_TERMS} terms)
+string(APPEND licence "\n${terms}")
 # Nothing in the licence may end the comment that holds it.
 string(REPLACE "--" "- -" licence "${licence}")
 string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
 string(REPLACE "@PAGE_JS@" "${js}" page "${page}")
 string(REPLACE "@PROGRAM@" "${program}" page "${page}")
 string(REPLACE "@FONT_LICENCE@" "${licence}" page "${page}")
-text85_of(${FONT_REGULAR} data)
+base64_of(${FONT_REGULAR} data)
 string(REPLACE "@FONT_REGULAR@" "${data}" page "${page}")
-text85_of(${FONT_BOLD} data)
+base64_of(${FONT_BOLD} data)
 string(REPLACE "@FONT_BOLD@" "${data}" page "${page}")
-text85_of(${WASM} data)
+base64_of(${WASM} data)
 string(REPLACE "@WASM@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")

@@ -51,7 +51,7 @@ var Module = (function () {
       boldFont.then(start);
     },
     // The compiled program's WebAssembly, which its script would otherwise fetch.
-    wasmBinary: bytesOf85(zfProgram),
+    wasmBinary: bytesOf(zfProgram),
   };
 
   // The game begins: the title window, then what later windows need made ready.
@@ -95,37 +95,18 @@ var Module = (function () {
     }));
   }
 
-  // The page's fonts come as base-85 text (web/text85.py): every 5 characters are 4 bytes,
-  // a last group of n + 1 characters n bytes.
-  function bytesOf85(text) {
-    const alphabet = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz' +
-                     '!#$%,()*+-;.=/?@^_:{|}~';
-    const value = new Uint8Array(128);
-    for (let i = 0; i < alphabet.length; ++i) value[alphabet.charCodeAt(i)] = i;
-    const tail = text.length % 5;
-    const bytes = new Uint8Array(Math.floor(text.length / 5) * 4 + (tail ? tail - 1 : 0));
-    const view = new DataView(bytes.buffer);
-    let at = 0;
-    for (let i = 0; i < text.length; i += 5) {
-      let word = 0;
-      for (let k = 0; k < 5; ++k) {
-        const c = i + k < text.length ? value[text.charCodeAt(i + k)] : 84;
-        word = word * 85 + c;
-      }
-      if (i + 5 <= text.length) {
-        view.setUint32(at, word);
-        at += 4;
-      } else {
-        for (let k = 0; k < tail - 1; ++k) bytes[at++] = (word >>> (24 - 8 * k)) & 0xff;
-      }
-    }
+  // The fonts and the program come as base64 text.
+  function bytesOf(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
 
   // Arial's metrics on every system: the page's own Liberation Sans, bold at once (every
   // window's texts), regular (the hiring grid's) once the title is up.
   function addFont(weight) {
-    const face = new FontFace('Liberation Sans', bytesOf85(zfFonts[weight]), {weight});
+    const face = new FontFace('Liberation Sans', bytesOf(zfFonts[weight]), {weight});
     document.fonts.add(face);
     return face.load();
   }
