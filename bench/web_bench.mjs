@@ -35,10 +35,15 @@ function watch() {
   }).observe({type: 'event', durationThreshold: 16, buffered: true});
   let clickedAt = 0;
   addEventListener('click', e => { clickedAt = e.timeStamp; }, true);
+  // A window comes on screen when its client is added, or when it comes up from beneath the
+  // others, where the page keeps the windows not shown.
+  const cameUp = r => r.type === 'attributes' && (r.oldValue || '').includes('beneath') &&
+                      !r.target.classList.contains('beneath') ? [r.target] : [];
   new MutationObserver(records => {
     for (const r of records) {
-      for (const node of r.addedNodes) {
-        if (node.nodeType !== 1 || !node.classList.contains('client')) continue;
+      for (const node of [...r.addedNodes, ...cameUp(r)]) {
+        if (node.nodeType !== 1 || !node.classList.contains('client') ||
+            node.classList.contains('beneath')) continue;
         if (node.id === 'Form1' && !zfTimes.title) {
           // The first frame drawn with the page's bold face, the title's, loaded.
           const bold = () => [...document.fonts].some(f => f.weight === 'bold' &&
@@ -51,7 +56,8 @@ function watch() {
         }
       }
     }
-  }).observe(document, {childList: true, subtree: true});
+  }).observe(document, {childList: true, subtree: true, attributes: true,
+                        attributeFilter: ['class'], attributeOldValue: true});
 }
 
 const median = values => {

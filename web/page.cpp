@@ -6,6 +6,7 @@
 #include "form3_view.h"
 #include "form4_view.h"
 #include "form5_view.h"
+#include "game.h"
 #include "game_state.h"
 #include "message_box.h"
 #include "random_source.h"
@@ -203,18 +204,27 @@ val sunkenEdge()
     return v;
 }
 
+// The grid's rows as one text, a line a row: its cells, then its colour, each followed by a
+// tab (no text of the game holds a tab or a line break). One string crosses to the script
+// rather than a value for every cell.
+val tableOf(const std::vector<Form3View::Row>& rows)
+{
+    std::string table;
+    for (const Form3View::Row& row : rows) {
+        if (!table.empty())
+            table += '\n';
+        for (const std::string& cell : row.cells)
+            table += cell + '\t';
+        table += colour(row.back);
+    }
+    return val(table);
+}
+
 val hiringShown(const GameState& game)
 {
     const Form3View::Shown shown = Form3View::shown(game);
-    val rows = val::array();
-    for (const Form3View::Row& row : shown.rows) {
-        val r = val::object();
-        r.set("cells", arrayOf(row.cells));
-        r.set("back", colour(row.back));
-        rows.call<void>("push", r);
-    }
     val v = val::object();
-    v.set("rows", rows);
+    v.set("table", tableOf(shown.rows));
     val texts = val::object();
     texts.set(Form3View::numbooked.name, text(shown.numbooked));
     texts.set(Form3View::costing.name, text(shown.costing));
@@ -270,6 +280,19 @@ val shown()
     val v = val::object();
     v.set("texts", val::object());
     return v;
+}
+
+// What the hiring grid will show once a venue is chosen, worked out on a copy of the game
+// while the venues are up: the page draws it then, so that the click to the grid has only to
+// show the window. Null in any other phase.
+val hiringTableAhead()
+{
+    const GameState& game = page().game;
+    if (game.phase != Phase::VenueChoice)
+        return val::null();
+    GameState ahead = game;
+    chooseVenue(ahead, 1);
+    return tableOf(Form3View::shown(ahead).rows);
 }
 
 val resetOnShowValue(int phase, int from)
@@ -335,6 +358,7 @@ EMSCRIPTEN_BINDINGS(christmas_special)
     emscripten::function("windowView", &zf::windowView);
     emscripten::function("sunkenEdge", &zf::sunkenEdge);
     emscripten::function("shown", &zf::shown);
+    emscripten::function("hiringTableAhead", &zf::hiringTableAhead);
     emscripten::function("resetOnShow", &zf::resetOnShowValue);
     emscripten::function("messageTitle", &zf::messageTitle);
     emscripten::function("phase", &zf::phase);

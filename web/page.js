@@ -220,6 +220,7 @@ var Module = (function () {
     body.style.color = looks.cellText;
     el.append(head, body);
     w.gridBody = body;
+    noteScrolling(body);
     return el;
   }
 
@@ -252,12 +253,40 @@ var Module = (function () {
         onClick(r, () => act('grid', Array.prototype.indexOf.call(body.children, r), r));
         body.appendChild(r);
       }
-      r.style.background = row.back;
+      // Only what changed since the row was last drawn is touched.
+      const drawn = r.drawn || {cells: [], back: null};
+      if (row.back !== drawn.back) r.style.background = row.back;
       row.cells.forEach((text, k) => {
-        const cell = r.children[k];
-        if (cell.textContent !== text) cell.textContent = text;
+        if (text !== drawn.cells[k]) r.children[k].textContent = text;
       });
+      r.drawn = row;
     });
+  }
+
+  // The grid's rows from the text the program hands over: a line a row, its cells and then
+  // its colour, each followed by a tab.
+  function rowsOf(table) {
+    return table.split('\n').map(line => {
+      const fields = line.split('\t');
+      return {cells: fields.slice(0, -1), back: fields[fields.length - 1]};
+    });
+  }
+
+  // Once the page has nothing else to do: after the frame on screen, before the next input.
+  function whenIdle(work) {
+    if (window.requestIdleCallback) requestIdleCallback(work, {timeout: 100});
+    else requestAnimationFrame(() => setTimeout(work));
+  }
+
+  // While the venues are up, the hiring grid is drawn as a venue's click will show it, and
+  // laid out beneath them for a frame, so that the click has only to bring the window up.
+  function drawHiringAhead() {
+    const w = windows.get(2);
+    const table = M.hiringTableAhead();
+    if (!w || table === null) return;
+    fillGrid(w, rowsOf(table), true);
+    w.client.style.contentVisibility = 'visible';
+    requestAnimationFrame(() => whenIdle(() => { w.client.style.contentVisibility = ''; }));
   }
 
   function makePicker(c, w) {
@@ -294,6 +323,7 @@ var Module = (function () {
     el.setAttribute('aria-label', 'Report');
     el.style.color = c.color;
     el.style.background = c.back;
+    noteScrolling(el);
     return el;
   }
 
@@ -356,7 +386,7 @@ var Module = (function () {
     for (const [id, back] of Object.entries(shown.backs || {})) {
       w.elements[id].style.backgroundColor = back;
     }
-    if (shown.rows) fillGrid(w, shown.rows);
+    if (shown.table !== undefined) fillGrid(w, rowsOf(shown.table));
     if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
     if (shown.report !== undefined) w.elements.Text1.value = shown.report;
     if (reset) {
@@ -372,25 +402,38 @@ var Module = (function () {
     if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
   }
 
-  // A hidden window leaves the document, so that every id names the one control on screen;
-  // it keeps its contents and where its lists were scrolled to.
-  function scrollers(w) {
-    return [w.gridBody, w.elements.List1, w.elements.Text1].filter(Boolean);
-  }
+  // A window not shown stays in the document beneath the one on screen, its rendering kept
+  // but skipped (content-visibility), so that showing it again costs no layout and keeps
+  // where its lists were scrolled to. Beneath, its controls have no ids, so that every id
+  // names the one control on screen, and neither the mouse nor a screen reader reaches it.
   function hide(w) {
-    w.scrolled = scrollers(w).map(el => el.scrollTop);
-    w.client.remove();
+    w.client.classList.add('beneath');
+    w.client.setAttribute('aria-hidden', 'true');
+    w.client.removeAttribute('id');
+    for (const el of Object.values(w.elements)) el.removeAttribute('id');
   }
-  // Scrolls back to where the window was left, or to the top where the reset says so. Only
-  // what is not at the top needs it: a window put back starts at the top.
-  function restoreScrolling(w, reset) {
-    const toTop = new Set();
-    if (reset.gridToTop) toTop.add(w.gridBody);
-    if (reset.reportToTop) toTop.add(w.elements.Text1);
-    scrollers(w).forEach((el, i) => {
-      const top = toTop.has(el) || !w.scrolled ? 0 : w.scrolled[i];
-      if (top) el.scrollTop = top;
-    });
+  // Scrolling needs the window's layout, so only a list scrolled away from its top is sent
+  // back (its scroll events say which are), and only once its window is out of hiding.
+  const scrolledAway = new WeakSet();
+  function scrollToTop(w, el) {
+    if (!scrolledAway.has(el)) return;
+    getComputedStyle(w.client).contentVisibility;
+    el.scrollTop = 0;
+  }
+  function noteScrolling(el) {
+    el.addEventListener('scroll', () => {
+      if (el.scrollTop) scrolledAway.add(el);
+      else scrolledAway.delete(el);
+    }, {passive: true});
+  }
+  function reveal(w, reset) {
+    w.client.id = w.view.name;
+    for (const [id, el] of Object.entries(w.elements)) el.id = id;
+    w.client.classList.remove('beneath');
+    w.client.removeAttribute('aria-hidden');
+    w.client.style.contentVisibility = '';
+    if (reset.gridToTop) scrollToTop(w, w.gridBody);
+    if (reset.reportToTop) scrollToTop(w, w.elements.Text1);
   }
 
   function showPhase(phase) {
@@ -401,16 +444,14 @@ var Module = (function () {
       windows.set(phase, w);
     }
     const reset = M.resetOnShow(phase, from < 0 ? phase : from);
-    if (!w.client.isConnected) {
-      document.getElementById('clients').appendChild(w.client);
-      restoreScrolling(w, reset);
-    }
+    if (w.client.classList.contains('beneath')) reveal(w, reset);
     draw(w, reset);
     document.title = w.view.caption;
     document.getElementById('caption').textContent = w.view.caption;
     if (from >= 0 && from !== phase) hide(windows.get(from));
     current = phase;
     frame().dataset.window = w.view.name;
+    if (phase === 1) whenIdle(drawHiringAhead);
   }
 
   async function act(id, index, row) {

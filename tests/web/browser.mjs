@@ -52,12 +52,23 @@ export async function phase(page) {
   return page.evaluate(() => Module.phase());
 }
 
-// The window on screen, by its name.
+// The window on screen, by its name: the one on top at the middle of the frame, which alone
+// names itself and its controls (the page keeps the others beneath it, ready; the title's
+// picture names its own gradients).
 export async function shownWindow(page) {
   return page.evaluate(() => {
-    const shown = [...document.querySelectorAll('#clients > .client')];
-    return shown.length === 1 && !document.getElementById('frame').hidden ? shown[0].id
-                                                                          : shown.length;
+    if (document.getElementById('frame').hidden) return 'none';
+    const clients = [...document.querySelectorAll('#clients > .client')];
+    const r = document.getElementById('clients').getBoundingClientRect();
+    const onTop = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2)
+                          .map(el => el.closest('.client')).find(Boolean);
+    const named = clients.filter(c => c.id);
+    const namedBeneath = clients.filter(c => c !== onTop)
+                                .flatMap(c => [...c.querySelectorAll('[id]')])
+                                .filter(e => !e.closest('svg')).map(e => e.id);
+    if (namedBeneath.length) return `ids beneath: ${namedBeneath}`;
+    if (named.length !== 1 || named[0] !== onTop) return `${named.length} windows named`;
+    return onTop.id;
   });
 }
 

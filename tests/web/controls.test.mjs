@@ -97,6 +97,11 @@ test('a screen reader finds the buttons, the table, the list and the report by n
   tree = await reader();
   for (const venue of ["Tumbrill's House", 'The Zarnow Dome'])
     assert.ok(find(tree, n => n.role === 'button' && n.name === venue), venue);
+  // The hiring grid is drawn ahead beneath the venues, out of a reader's reach.
+  await page.evaluate(() => new Promise(r => requestIdleCallback(r)));
+  assert.ok(await page.$eval('#clients', el => el.textContent.includes('Click To Hire')));
+  tree = await reader();
+  assert.ok(!find(tree, n => n.role === 'table' || n.name === 'OK'), 'the grid beneath');
   await b.click(page, 'Label21');
   tree = await reader();
   const table = find(tree, n => n.role === 'table');
