@@ -83,6 +83,7 @@ var Module = (function () {
           if (windows.has(phase) || current !== 0) continue;
           const w = makeWindow(phase);
           hide(w);
+          layOutBeneath(w);
           windows.set(phase, w);
         }
       });
@@ -130,20 +131,28 @@ var Module = (function () {
     if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Liberation Sans"';
   }
 
-  // The sunken edge as a border image, made once: a 5 x 5 picture whose 2-pixel rim is the
+  // The sunken edge as a border image, made once: a 5 x 5 bitmap whose 2-pixel rim is the
   // two rings. In each ring the lower and right lines run the whole length and so own the
-  // corners at the bottom left and the top right.
+  // corners at the bottom left and the top right. A bitmap rather than a vector picture: a
+  // border image is drawn in nine pieces, and a window of buttons would draw the picture
+  // hundreds of times; it is scaled pixel by pixel (the style sheet), as the desktop's edge.
   let edgeImage = null;
   function sunkenEdge() {
     if (edgeImage) return edgeImage;
     const e = M.sunkenEdge();
-    const line = (x, y, w, h, c) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${c}"/>`;
-    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5" shape-rendering="crispEdges">' +
-        line(0, 0, 4, 1, e.dark) + line(0, 0, 1, 4, e.dark) +
-        line(0, 4, 5, 1, e.light) + line(4, 0, 1, 5, e.light) +
-        line(1, 1, 2, 1, e.shadow) + line(1, 1, 1, 2, e.shadow) +
-        line(1, 3, 3, 1, e.midlight) + line(3, 1, 1, 3, e.midlight) + '</svg>';
-    edgeImage = {width: e.width, url: `url("data:image/svg+xml,${encodeURIComponent(svg)}")`};
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = 5;
+    const g = canvas.getContext('2d');
+    const line = (x, y, w, h, c) => { g.fillStyle = c; g.fillRect(x, y, w, h); };
+    line(0, 0, 4, 1, e.dark);
+    line(0, 0, 1, 4, e.dark);
+    line(0, 4, 5, 1, e.light);
+    line(4, 0, 1, 5, e.light);
+    line(1, 1, 2, 1, e.shadow);
+    line(1, 1, 1, 2, e.shadow);
+    line(1, 3, 3, 1, e.midlight);
+    line(3, 1, 1, 3, e.midlight);
+    edgeImage = {width: e.width, url: `url("${canvas.toDataURL('image/png')}")`};
     return edgeImage;
   }
 
@@ -279,12 +288,18 @@ var Module = (function () {
   }
 
   // While the venues are up, the hiring grid is drawn as a venue's click will show it, and
-  // laid out beneath them for a frame, so that the click has only to bring the window up.
+  // laid out beneath them, so that the click has only to bring the window up.
   function drawHiringAhead() {
     const w = windows.get(2);
     const table = M.hiringTableAhead();
     if (!w || table === null) return;
     fillGrid(w, rowsOf(table), true);
+    layOutBeneath(w);
+  }
+
+  // A window beneath is laid out (and painted, unseen) in the next frame, then its rendering
+  // is kept and skipped again, so that showing it needs no layout.
+  function layOutBeneath(w) {
     w.client.style.contentVisibility = 'visible';
     requestAnimationFrame(() => whenIdle(() => { w.client.style.contentVisibility = ''; }));
   }
