@@ -65,13 +65,13 @@ const median = values => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// A click, then a pause of 20 ms and a random part of a frame after the next frame, so that
-// the clicks fall at random moments of the display's frames, as a player's do: a fixed pause
-// would click at the same moment of a frame every time.
+// A click, then a pause of a quick player's 250 ms and a random part of a frame after the
+// next frame: the clicks fall at random moments of the display's frames, as a player's do
+// (a fixed pause would click at the same moment of a frame every time).
 async function click(page, selector) {
   const box = await (await page.$(selector)).boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  const pause = 20 + Math.random() * 1000 / 60;
+  const pause = 250 + Math.random() * 1000 / 60;
   await page.evaluate(ms => new Promise(r => requestAnimationFrame(() => setTimeout(r, ms))), pause);
 }
 

@@ -83,7 +83,6 @@ var Module = (function () {
           if (windows.has(phase) || current !== 0) continue;
           const w = makeWindow(phase);
           hide(w);
-          layOutBeneath(w);
           windows.set(phase, w);
         }
       });
@@ -287,21 +286,13 @@ var Module = (function () {
     else requestAnimationFrame(() => setTimeout(work));
   }
 
-  // While the venues are up, the hiring grid is drawn as a venue's click will show it, and
-  // laid out beneath them, so that the click has only to bring the window up.
+  // While the venues are up, the hiring grid is drawn beneath them as a venue's click will
+  // show it, so that the click has only to bring the window up.
   function drawHiringAhead() {
     const w = windows.get(2);
     const table = M.hiringTableAhead();
     if (!w || table === null) return;
     fillGrid(w, rowsOf(table), true);
-    layOutBeneath(w);
-  }
-
-  // A window beneath is laid out (and painted, unseen) in the next frame, then its rendering
-  // is kept and skipped again, so that showing it needs no layout.
-  function layOutBeneath(w) {
-    w.client.style.contentVisibility = 'visible';
-    requestAnimationFrame(() => whenIdle(() => { w.client.style.contentVisibility = ''; }));
   }
 
   function makePicker(c, w) {
@@ -405,7 +396,7 @@ var Module = (function () {
     if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
     if (shown.report !== undefined) w.elements.Text1.value = shown.report;
     if (reset) {
-      if (reset.sortKeyToFirst) w.elements.Combo1.selectedIndex = 0;
+      if (reset.sortKeyToFirst && w.elements.Combo1.selectedIndex) w.elements.Combo1.selectedIndex = 0;
       if (reset.gridToTop) setCurrentCell(w, null);
       if (reset.reportToTop) w.elements.Text1.setSelectionRange(0, 0);
     }
@@ -417,23 +408,21 @@ var Module = (function () {
     if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
   }
 
-  // A window not shown stays in the document beneath the one on screen, its rendering kept
-  // but skipped (content-visibility), so that showing it again costs no layout and keeps
-  // where its lists were scrolled to. Beneath, its controls have no ids, so that every id
-  // names the one control on screen, and neither the mouse nor a screen reader reaches it.
+  // A window not shown stays in the document, laid out and drawn beneath the one on screen
+  // but for its picture, so that showing it again costs little and keeps where its lists
+  // were scrolled to. Beneath, its controls have no ids, so that every id names the one
+  // control on screen, and neither the mouse nor a screen reader reaches it.
   function hide(w) {
     w.client.classList.add('beneath');
     w.client.setAttribute('aria-hidden', 'true');
     w.client.removeAttribute('id');
     for (const el of Object.values(w.elements)) el.removeAttribute('id');
   }
-  // Scrolling needs the window's layout, so only a list scrolled away from its top is sent
-  // back (its scroll events say which are), and only once its window is out of hiding.
+  // Scrolling would lay the window out at once, so only a list scrolled away from its top is
+  // sent back; its scroll events say which are.
   const scrolledAway = new WeakSet();
-  function scrollToTop(w, el) {
-    if (!scrolledAway.has(el)) return;
-    getComputedStyle(w.client).contentVisibility;
-    el.scrollTop = 0;
+  function scrollToTop(el) {
+    if (scrolledAway.has(el)) el.scrollTop = 0;
   }
   function noteScrolling(el) {
     el.addEventListener('scroll', () => {
@@ -446,9 +435,8 @@ var Module = (function () {
     for (const [id, el] of Object.entries(w.elements)) el.id = id;
     w.client.classList.remove('beneath');
     w.client.removeAttribute('aria-hidden');
-    w.client.style.contentVisibility = '';
-    if (reset.gridToTop) scrollToTop(w, w.gridBody);
-    if (reset.reportToTop) scrollToTop(w, w.elements.Text1);
+    if (reset.gridToTop) scrollToTop(w.gridBody);
+    if (reset.reportToTop) scrollToTop(w.elements.Text1);
   }
 
   function showPhase(phase) {
@@ -513,11 +501,15 @@ var Module = (function () {
     const copy = (e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C');
     if (!copy && document.getElementById('dialogLayer').hidden) e.preventDefault();
   }, true);
-  document.addEventListener('mousedown', e => {
-    // No control takes the focus from a click, so no key reaches one.
-    const own = e.target.closest('textarea, select, .selectable');
-    if (!own) e.preventDefault();
-  });
+  // No control takes the focus from a click, so no key reaches one; and a release outside
+  // the texts a player selects ends no selection, which would lay the page out again at
+  // once when the click has just changed the window.
+  for (const type of ['mousedown', 'mouseup']) {
+    document.addEventListener(type, e => {
+      const own = e.target.closest('textarea, select, .selectable');
+      if (!own) e.preventDefault();
+    });
+  }
 
   return M;
 })();

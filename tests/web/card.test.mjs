@@ -20,6 +20,12 @@ test('"Go" sorts the whole grid ascending by the chosen key; hires travel with t
   assert.equal(first.length, 69);
   const names = first.map(r => r.cells[0]);
   assert.deepEqual(names, [...names].sort((x, y) => folded(x) < folded(y) ? -1 : 1));
+  // Every name and figure fits its cell, so the cells need not clip their texts.
+  const overflowing = await page.$$eval('#grid .gridRow', rows => rows.flatMap(r => {
+    r.scrollIntoView({block: 'nearest'});
+    return [...r.children].filter(c => c.scrollWidth > c.clientWidth).map(c => c.textContent);
+  }));
+  assert.deepEqual(overflowing, []);
   await b.clickRow(page, 3);
   const hiredName = first[3].cells[0];
   for (const key of ['Draw', 'Ability', 'Fee', 'Name']) {
