@@ -76,7 +76,8 @@ var Module = (function () {
     // once the title is on screen, so that the first click to the grid need not wait.
     // The pictures of the other windows are read the same way: one pixel of each is drawn
     // in a corner, under the window.
-    // The other windows are made then too, and kept aside until their first showing.
+    // The other windows are made then too, and kept beneath the title until their first
+    // showing.
     requestAnimationFrame(() => setTimeout(() => {
       addFont('normal').then(() => {
         for (const phase of [1, 2, 3, 4]) {
