@@ -12,39 +12,45 @@ var Module = (function () {
   let pressed = null;        // the element the left button went down on
 
   const M = {
-    // A modal dialog over the page: resolves to 0 (OK), 1 (Yes) or 2 (No).
+    // A modal dialog over the page: resolves to 0 (OK), 1 (Yes) or 2 (No). Opened modal, so
+    // that nothing beneath it takes the mouse, the wheel, a touch or the focus in any engine.
+    // As on the desktop the focused button is the default one: the first, until the mouse is
+    // pressed on another. Enter or Space press it through the browser's own activation, and
+    // Escape closes the box with its last button (No, or OK); it answers once, when it closes.
     ask(text, yesNo) {
       return new Promise(resolve => {
-        const layer = document.getElementById('dialogLayer');
         const box = document.getElementById('dialog');
         document.getElementById('dialogText').textContent = text;
         const buttons = document.getElementById('dialogButtons');
         buttons.textContent = '';
         const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
-        const close = answer => {
-          layer.hidden = true;
-          document.removeEventListener('keydown', onKey, true);
-          resolve(answer);
-        };
-        // The standard box's keys: Enter or Space the default button, Escape No (or OK).
-        const onKey = e => {
-          if (e.key === 'Enter' || e.key === ' ') close(answers[0][1]);
-          else if (e.key === 'Escape') close(answers[answers.length - 1][1]);
-        };
         for (const [label, answer] of answers) {
           const b = document.createElement('button');
           b.type = 'button';
           b.textContent = label;
           b.id = 'dialog' + label;
           b.tabIndex = -1;
-          b.addEventListener('click', e => { if (e.detail <= 1) close(answer); });
+          b.value = String(answer);
+          b.addEventListener('mousedown', e => {
+            if (e.button !== 0) return;
+            pressed = b;
+            b.focus({preventScroll: true});
+          });
+          // A click without a press (detail 0) is the browser's activation by a key.
+          b.addEventListener('click', e => {
+            const same = pressed === b;
+            pressed = null;
+            if (e.detail === 0 || (same && !laterPress)) box.close(b.value);
+          });
           buttons.appendChild(b);
         }
-        layer.hidden = false;
-        buttons.firstChild.classList.add('default');
-        buttons.firstChild.focus({preventScroll: true});
+        box.addEventListener('close', () => {
+          resolve(box.returnValue === '' ? answers[answers.length - 1][1] : Number(box.returnValue));
+        }, {once: true});
+        box.returnValue = '';
         box.setAttribute('aria-label', document.getElementById('dialogTitle').textContent);
-        document.addEventListener('keydown', onKey, true);
+        box.showModal();
+        buttons.firstChild.focus({preventScroll: true});
       });
     },
     onRuntimeInitialized() {
@@ -57,11 +63,8 @@ var Module = (function () {
   // The game begins: the title window, then what later windows need made ready.
   function start() {
     document.getElementById('dialogTitle').textContent = M.messageTitle();
-    document.getElementById('closeBox').addEventListener('click', e => {
-      if (e.detail <= 1 && !busy) endGame();
-    });
-    document.getElementById('again').addEventListener('click', e => {
-      if (e.detail > 1) return;
+    onClick(document.getElementById('closeBox'), endGame);
+    onClick(document.getElementById('again'), () => {
       M.restart();
       document.getElementById('over').hidden = true;
       frame().hidden = false;
@@ -69,6 +72,7 @@ var Module = (function () {
       windows.clear();
       current = -1;
       showPhase(M.phase());
+      fit();
     });
     showPhase(M.phase());
     fit();
@@ -156,14 +160,30 @@ var Module = (function () {
     return edgeImage;
   }
 
-  // Acts on a single left click, pressed and released over the same element; the second and
-  // third clicks of a double or triple click do nothing.
+  // The later presses of a quick run of clicks, judged as the desktop judges them: a press
+  // of the same button within the double-click time of the last one and a few pixels from it.
+  // Not by the browser's own count (a click's detail), which runs taps on rows far apart
+  // together. Qt's own double-click time and distance, for a page cannot read the system's.
+  const doubleClick = {interval: 400, distance: 5};
+  let lastPress = {time: -Infinity, x: 0, y: 0, button: -1};
+  let laterPress = false;
+  document.addEventListener('pointerdown', e => {
+    if (!e.isPrimary) return;
+    laterPress = e.button === lastPress.button
+        && e.timeStamp - lastPress.time < doubleClick.interval
+        && Math.abs(e.clientX - lastPress.x) + Math.abs(e.clientY - lastPress.y)
+               <= doubleClick.distance;
+    lastPress = {time: e.timeStamp, x: e.clientX, y: e.clientY, button: e.button};
+  }, true);
+
+  // Acts on a single left click, pressed and released over the same element; the later clicks
+  // of a quick run of clicks do nothing.
   function onClick(el, act) {
     el.addEventListener('mousedown', e => { if (e.button === 0) pressed = el; });
     el.addEventListener('click', e => {
       const same = pressed === el || el.contains(pressed);
       pressed = null;
-      if (e.button !== 0 || e.detail > 1 || !same || busy) return;
+      if (e.button !== 0 || laterPress || !same || busy) return;
       act(e);
     });
   }
@@ -191,6 +211,7 @@ var Module = (function () {
       el.style.borderImage = `${edge.url} ${edge.width} stretch`;
     }
     const span = document.createElement('span');
+    span.className = c.align;
     span.textContent = c.text;
     el.appendChild(span);
     if (c.clicks) {
@@ -230,6 +251,9 @@ var Module = (function () {
     el.append(head, body);
     w.gridBody = body;
     noteScrolling(body);
+    const bar = scrollBar(body, () => w.rowHeight);
+    el.appendChild(bar.element);
+    w.bars.push(bar);
     return el;
   }
 
@@ -322,7 +346,7 @@ var Module = (function () {
     if (open && !wasOpen) el.scrollTop = 0;
   }
 
-  function makeReport(c) {
+  function makeReport(c, w) {
     const el = controlElement('textarea', c, 'report');
     el.readOnly = true;
     el.tabIndex = -1;
@@ -331,7 +355,99 @@ var Module = (function () {
     el.style.color = c.color;
     el.style.background = c.back;
     noteScrolling(el);
+    // The bar lies inside the report's frame, over the room its padding keeps for it.
+    // A line of the report: Liberation Sans's normal line height is 1.15 times its size.
+    const bar = scrollBar(el, () => Math.round(parseFloat(getComputedStyle(el).fontSize) * 1.15));
+    bar.element.style.left = px(c.left + c.width - 1 - 15);
+    bar.element.style.top = px(c.top + 1);
+    bar.element.style.height = px(c.height - 2);
+    w.client.appendChild(bar.element);
+    w.bars.push(bar);
     return el;
+  }
+
+  // A vertical scroll bar of the page's own for a list, drawn as the desktop draws one: an
+  // arrow at each end, a track, and a thumb to drag. The engines' own bars differ: some are
+  // overlays that take no room and show only while scrolling (Firefox and WebKit on many
+  // systems, every phone), others take 12 or 15 pixels, so a list would be laid out and wrap
+  // differently in each. The list still scrolls by the wheel and by touch itself; the bar
+  // follows it. An arrow moves one line (a row of the grid), the track one page, and both go
+  // on while held, after a pause, as the desktop's do.
+  function scrollBar(list, lineStep) {
+    const element = document.createElement('div');
+    element.className = 'scrollBar';
+    element.setAttribute('aria-hidden', 'true');
+    const up = document.createElement('div');
+    up.className = 'arrow up';
+    const track = document.createElement('div');
+    track.className = 'track';
+    const thumb = document.createElement('div');
+    thumb.className = 'thumb';
+    track.appendChild(thumb);
+    const down = document.createElement('div');
+    down.className = 'arrow down';
+    element.append(up, track, down);
+
+    const range = () => list.scrollHeight - list.clientHeight;
+    let pending = false;
+    function update() {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(() => {
+        pending = false;
+        const room = track.clientHeight;
+        const size = list.scrollHeight
+            ? Math.max(8, Math.round(room * list.clientHeight / list.scrollHeight)) : room;
+        thumb.hidden = range() <= 0;
+        thumb.style.height = px(Math.min(size, room));
+        thumb.style.top = px(range() > 0 ? Math.round((room - size) * list.scrollTop / range()) : 0);
+      });
+    }
+    list.addEventListener('scroll', update, {passive: true});
+
+    // Held down: one step at once, then more after a pause until released.
+    let repeat = null;
+    const stop = () => { clearTimeout(repeat); repeat = null; };
+    function hold(e, step) {
+      if (e.button !== 0 || laterPress) return;
+      e.preventDefault();
+      element.setPointerCapture(e.pointerId);
+      const go = delay => {
+        if (step() === false) return stop();
+        repeat = setTimeout(() => go(50), delay);
+      };
+      go(300);
+    }
+    up.addEventListener('pointerdown', e => hold(e, () => { list.scrollTop -= lineStep(); }));
+    down.addEventListener('pointerdown', e => hold(e, () => { list.scrollTop += lineStep(); }));
+    // A page towards the place pressed, until the thumb reaches it.
+    track.addEventListener('pointerdown', e => {
+      if (e.target !== track) return;
+      const y = e.clientY;
+      hold(e, () => {
+        const box = thumb.getBoundingClientRect();
+        if (y < box.top) list.scrollTop -= list.clientHeight;
+        else if (y > box.bottom) list.scrollTop += list.clientHeight;
+        else return false;
+      });
+    });
+    let drag = null;
+    thumb.addEventListener('pointerdown', e => {
+      if (e.button !== 0 || laterPress) return;
+      e.preventDefault();
+      element.setPointerCapture(e.pointerId);
+      // The window may be scaled to fit the screen: the pointer moves in the screen's pixels.
+      const scale = track.getBoundingClientRect().height / track.clientHeight;
+      drag = {y: e.clientY, top: list.scrollTop,
+              perPixel: range() / Math.max(1, track.clientHeight - thumb.offsetHeight) / scale};
+    });
+    element.addEventListener('pointermove', e => {
+      if (drag) list.scrollTop = drag.top + (e.clientY - drag.y) * drag.perPixel;
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      element.addEventListener(type, () => { stop(); drag = null; });
+    }
+    return {element, update};
   }
 
   function makeDropDown(c, w) {
@@ -358,7 +474,7 @@ var Module = (function () {
     const picture = document.getElementById('picture-' + view.picture);
     if (picture) client.appendChild(picture.content.cloneNode(true));
     else client.style.backgroundImage = `var(--picture-${view.picture})`;
-    const w = {view, client, elements: {}, ordinals: {}};
+    const w = {view, client, elements: {}, ordinals: {}, bars: []};
     document.getElementById('clients').appendChild(client);
     const makers = {label: makeLabel, grid: makeGrid, picker: makePicker, report: makeReport,
                     dropdown: makeDropDown};
@@ -396,6 +512,7 @@ var Module = (function () {
     if (shown.table !== undefined) fillGrid(w, rowsOf(shown.table));
     if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
     if (shown.report !== undefined) w.elements.Text1.value = shown.report;
+    for (const bar of w.bars) bar.update();
     if (reset) {
       if (reset.sortKeyToFirst && w.elements.Combo1.selectedIndex) w.elements.Combo1.selectedIndex = 0;
       if (reset.gridToTop) setCurrentCell(w, null);
@@ -484,23 +601,31 @@ var Module = (function () {
     fit();
   }
 
-  // The whole window scales down to fit a small viewport; it never reflows.
+  // The whole window scales down to fit the screen it is on; it never reflows. The screen is
+  // the page's fixed layer, as large as the viewport the page is laid out in (not innerWidth,
+  // which a phone may report widened while the page loads).
   function fit() {
+    const screen = document.getElementById('screen');
+    const room = {width: screen.clientWidth, height: screen.clientHeight};
     for (const el of [frame(), document.getElementById('over')]) {
       const width = el.offsetWidth, height = el.offsetHeight;
       if (!width) continue;
-      const scale = Math.min(1, innerWidth / width, innerHeight / height);
+      const scale = Math.min(1, room.width / width, room.height / height);
       el.style.transform = `scale(${scale})`;
-      el.style.left = px(Math.max(0, (innerWidth - width * scale) / 2));
-      el.style.top = px(Math.max(0, (innerHeight - height * scale) / 2));
+      el.style.left = px(Math.max(0, (room.width - width * scale) / 2));
+      el.style.top = px(Math.max(0, (room.height - height * scale) / 2));
     }
   }
   addEventListener('resize', fit);
+  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
 
-  // Mouse only: no key does anything, except copying a selected text.
+  // Mouse only: no key does anything, except copying a selected text, and on a message box
+  // Enter, Space and Escape, once each (a key held down answers no box that follows).
   document.addEventListener('keydown', e => {
     const copy = (e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C');
-    if (!copy && document.getElementById('dialogLayer').hidden) e.preventDefault();
+    const answers = document.getElementById('dialog').open && !e.repeat
+        && ['Enter', ' ', 'Escape'].includes(e.key);
+    if (!copy && !answers) e.preventDefault();
   }, true);
   // No control takes the focus from a click, so no key reaches one; and a release outside
   // the texts a player selects ends no selection, which would lay the page out again at
