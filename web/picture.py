@@ -5,9 +5,7 @@ white space outside text elements draws nothing, and no text element here holds 
 element, so none of their text is touched.
 
   python3 picture.py url FILE     the picture for a data URL in a double-quoted CSS string
-  python3 picture.py inline FILE  the picture as an <svg> element in the page, its serif texts
-                                  with the fonts metric-compatible with Liberation Serif after
-                                  it, since the page carries only Liberation Sans"""
+  python3 picture.py inline FILE  the picture as an <svg> element in the page"""
 import re
 import sys
 
@@ -18,15 +16,13 @@ svg = re.sub(r"<!--.*?-->", "", svg, flags=re.S)
 if re.search(r"<text[^>]*>[^<]*<(?!/text>)", svg):
     sys.exit(f"{path}: a text element holds another element")
 svg = re.sub(r">\s+<", "><", svg)
-svg = re.sub(r"\s+", " ", svg).strip()
+svg = re.sub(r"\s+", " ", svg).strip().replace(" />", "/>")
 if "'" in svg:
     sys.exit(f"{path}: an apostrophe would end its attribute")
 svg = svg.replace('"', "'")
 if mode == "inline":
     # A picture, not text a screen reader should read.
     svg = svg.replace("<svg ", "<svg aria-hidden='true' ", 1)
-    svg = svg.replace("font-family='Liberation Serif'",
-                      "font-family='Liberation Serif, Times New Roman, serif'")
 elif mode == "url":
     for c, escaped in (("%", "%25"), ("#", "%23"), ("\\", "%5C")):
         svg = svg.replace(c, escaped)

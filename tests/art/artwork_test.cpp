@@ -3,6 +3,7 @@
 #include "named_case.h"
 #include "runtime_dir.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -54,15 +55,18 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The SVG source file drawn afresh at the ratio, as the reference for what the game shows.
+// The SVG drawn afresh at the ratio, as the reference for what the game shows: the source
+// file, or the build's copy of it with its texts as outlines.
 QImage drawSource(Picture picture, qreal ratio)
 {
     QImage image((QSizeF(zf::kPictureWidth, zf::kPictureHeight) * ratio).toSize(),
                  QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    QSvgRenderer svg(QStringLiteral(ZF_ASSETS_DIR "/%1.svg")
-                         .arg(QString::fromUtf8(std::string(pictureName(picture)).c_str())));
+    const QString name = QString::fromUtf8(std::string(pictureName(picture)).c_str());
+    const QString outlined = QStringLiteral(ZF_OUTLINED_DIR "/%1.svg").arg(name);
+    QSvgRenderer svg(QFile::exists(outlined) ? outlined
+                                             : QStringLiteral(ZF_ASSETS_DIR "/%1.svg").arg(name));
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     return image;
 }
@@ -288,7 +292,7 @@ template <typename Work> double bestOfThreeMs(Work work)
     return best;
 }
 
-// Drawing the title SVG takes about 30 ms at 1x and 60 ms at 2x, two to four frames; the
+// Drawing the title SVG takes about 50 ms at 1x and 120 ms at 2x, three to eight frames; the
 // title drawn ahead comes up in about 2 ms at 1x and 10 ms at 2x. Measured against the
 // drawing on the same machine at the same moment, so that a loaded machine does not fail it.
 TEST(TitlePicture, comesUpFarQuickerThanDrawingItsSvgAtOneAndTwoTimes)
