@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""Writes a copy of an SVG picture whose texts are outlines drawn from the font files the
-build has, so that every renderer draws the same letters whatever fonts its system has, and
-draws them as the paths they are: Qt's SVG renderer leaves out the stroke-opacity of a text,
-so a glow of wide faint strokes came out opaque.
+"""Writes a copy of an SVG picture whose texts are outlines drawn from the font files given,
+so that every renderer draws the same letters whatever fonts its system has, and draws them
+as the paths they are: Qt's SVG renderer leaves out the stroke-opacity of a text, so a glow
+of wide faint strokes came out opaque.
 
-  python3 outline.py FONT_DIR IN.svg OUT.svg
+  python3 outline.py FONT_DIR IN.svg OUT.svg          writes OUT.svg
+  python3 outline.py --check FONT_DIR IN.svg OUT.svg  fails unless OUT.svg is what it would write
 
 A text's face is FONT_DIR/<its first family without spaces>-<Regular|Bold|Italic|
 BoldItalic>.ttf. Its letters are set as a browser sets a text of one line: at their advances,
@@ -15,6 +16,8 @@ font and its place. Texts of the same string, face and size share one path, set 
 first of them stands, so a glow drawn in several strokes of one text holds its outline once.
 A text elsewhere uses that path moved by its x and y, unless it is painted with a gradient or
 a pattern: those are placed in the picture's user space, which the move would move too."""
+import io
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -35,7 +38,8 @@ DEFAULTS = {"font-weight": "normal", "font-style": "normal", "font-size": "16",
 UNSUPPORTED = ("dx", "dy", "rotate", "textLength", "lengthAdjust", "letter-spacing",
                "word-spacing", "font-variant", "font-stretch", "style")
 
-font_dir, source, target = sys.argv[1:4]
+check = sys.argv[1] == "--check"
+font_dir, source, target = sys.argv[1 + check:4 + check]
 tree = ET.parse(source)
 defs = tree.getroot().find(f"{{{SVG}}}defs")
 if defs is None:
@@ -136,5 +140,16 @@ def replace_texts(parent, inherited):
         parent.insert(index, use)
 
 
-replace_texts(tree.getroot(), style_of(tree.getroot(), DEFAULTS))
-tree.write(target, encoding="utf-8", xml_declaration=True)
+root = tree.getroot()
+replace_texts(root, style_of(root, DEFAULTS))
+note = ET.Comment(f" Made by outline.py from {os.path.basename(source)}, its texts set as "
+                  "outlines: edit that picture, not this copy. ")
+note.tail = root.text
+root.insert(0, note)
+written = io.BytesIO()
+tree.write(written, encoding="utf-8", xml_declaration=True)
+if not check:
+    open(target, "wb").write(written.getvalue())
+elif open(target, "rb").read() != written.getvalue():
+    sys.exit(f"{target} is not what {source} makes with the fonts in {font_dir}: "
+             "`cmake --build <dir> --target redraw-outlines` makes it again")

@@ -2,9 +2,8 @@
 # Fills the page's template: the style sheet, the page's script and the compiled program's
 # script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
 # as base64, the fonts' licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DTITLE= -DFONT_REGULAR=
-#   -DFONT_BOLD= -DLICENCE= -DLICENCE_TERMS= -DPYTHON=
-# (TITLE: the title picture with its texts as outlines.)
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD=
+#   -DLICENCE= -DLICENCE_TERMS= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -55,13 +54,14 @@ base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon-16.svg data)
 string(REPLACE "@ICON16@" "${data}" page "${page}")
-# The pictures as text (picture.py): the title, its texts as outlines, as an element of the
-# page, the others for data URLs, escaped only where one in a quoted CSS string needs it.
+# The pictures as text (picture.py): the title, in its copy with its texts as outlines
+# (assets/outlined), as an element of the page, the others for data URLs, escaped only where
+# one in a quoted CSS string needs it.
 function(picture_of mode file result)
   python_output(text ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/picture.py ${mode} ${file})
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
-picture_of(inline ${TITLE} data)
+picture_of(inline ${ASSETS}/outlined/title.svg data)
 string(REPLACE "@PICTURE_title@" "${data}" page "${page}")
 foreach(picture tree snow santa)
   picture_of(url ${ASSETS}/${picture}.svg data)
