@@ -311,7 +311,7 @@ var Module = (function () {
     else requestAnimationFrame(() => setTimeout(work));
   }
 
-  // While the venues are up, the hiring grid is drawn beneath them as a venue's click will
+  // While the venues are up, the hiring grid is laid out beneath them as a venue's click will
   // show it, so that the click has only to bring the window up.
   function drawHiringAhead() {
     const w = windows.get(2);
@@ -526,10 +526,10 @@ var Module = (function () {
     if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
   }
 
-  // A window not shown stays in the document, laid out and drawn beneath the one on screen
-  // but for its picture, so that showing it again costs little and keeps where its lists
-  // were scrolled to. Beneath, its controls have no ids, so that every id names the one
-  // control on screen, and neither the mouse nor a screen reader reaches it.
+  // A window not shown stays in the document, laid out beneath the one on screen but not
+  // drawn, so that showing it again costs little and keeps where its lists were scrolled to.
+  // Beneath, its controls have no ids, so that every id names the one control on screen, and
+  // neither the mouse, a screen reader, select-all nor the browser's find reaches it.
   function hide(w) {
     w.client.classList.add('beneath');
     w.client.setAttribute('aria-hidden', 'true');
