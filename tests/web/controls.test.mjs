@@ -86,7 +86,8 @@ function find(node, match) {
   return null;
 }
 
-test('a screen reader finds the buttons, the table, the list and the report by name', async () => {
+test('a screen reader finds the buttons, the table, the list and the report by name', async t => {
+  if (b.lacks.accessibilityTree) return t.skip(b.lacks.accessibilityTree);
   const page = await b.open(browser);
   const reader = () => page.accessibility.snapshot({interestingOnly: false});
   let tree = await reader();

@@ -104,7 +104,7 @@ test('the close box ends the game on every window, and the page offers a new one
 
 test('the page starts from file:// and asks for nothing from anywhere', async () => {
   const page = await b.open(browser);
-  assert.match(page.url(), /^file:\/\/.*christmas-special\.html$/);
+  assert.equal(await page.evaluate(() => location.href), b.pageUrl);
   const policy = await page.$eval('meta[http-equiv=Content-Security-Policy]', m => m.content);
   assert.match(policy, /default-src 'none'/);
   assert.doesNotMatch(policy, /https?:|\*/);
