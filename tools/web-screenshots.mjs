@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Plays one game in the web page by mouse in headless Chromium and saves a PNG of every
-// window and of a message in shots/web-*.png (each window's frame alone, at scale 1).
+// Plays one game in the web page by mouse in the browser engine ZF_ENGINE names (chromium,
+// the default, firefox or webkit: tests/web/engine.mjs) and saves a PNG of every window and of
+// a message in shots/ENGINE-*.png (each window's frame alone, at scale 1), so that the
+// windows can be put side by side engine by engine. WebKit needs an X display of depth 24:
+// without a desktop, run it as `tools/with-xvfb -s 1280x1024x24 node tools/web-screenshots.mjs`.
 // Usage: node tools/web-screenshots.mjs [page.html] [folder]
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, writeFileSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import puppeteer from 'puppeteer-core';
+import {engine, launch} from '../tests/web/engine.mjs';
 
 const file = resolve(process.argv[2] || 'build/web/christmas-special.html');
 const folder = resolve(process.argv[3] || 'shots');
 mkdirSync(folder, {recursive: true});
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run']});
+const browser = await launch();
 const page = await browser.newPage();
 await page.setViewport({width: 1000, height: 700});
 await page.goto(pathToFileURL(file).href, {waitUntil: 'load'});
@@ -24,11 +25,14 @@ const click = async selector => {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   await settle();
 };
+const save = async (name, selector) => {
+  const path = `${folder}/${engine}-${name}.png`;
+  writeFileSync(path, await (await page.$(selector)).screenshot());
+  console.log(path);
+};
 const shot = async name => {
   await settle();
-  const frame = await page.$('#frame');
-  await frame.screenshot({path: `${folder}/web-${name}.png`});
-  console.log(`${folder}/web-${name}.png`);
+  await save(name, '#frame');
 };
 await shot('form1');
 await click('#Label2');
@@ -53,9 +57,7 @@ for (let n = 1; n <= 7; ++n) {
 }
 await shot('form4');
 await click('#Label54');
-const dialog = await page.$('#dialog');
-await dialog.screenshot({path: `${folder}/web-message.png`});
-console.log(`${folder}/web-message.png`);
+await save('message', '#dialog');
 await click('#dialogNo');
 await click('#Label53');
 await shot('form5');

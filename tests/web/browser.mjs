@@ -1,55 +1,20 @@
 // SPDX-License-Identifier: MIT
-// One home for the browser tests' helpers: the browser engine the suite runs in, the page from
-// file://, what it says and asks for watched, and real mouse clicks at the controls' places.
-// The engine is ZF_ENGINE: chromium (the default) and firefox are driven by puppeteer-core,
-// webkit through WebKitGTK's WebDriver by selenium-webdriver, behind the part of puppeteer's
-// Page that the tests use. WebKit needs an X display of depth 24 (tools/with-xvfb gives one).
+// One home for the browser tests' helpers: the page from file:// in the engine ZF_ENGINE names
+// (engine.mjs), what it says and asks for watched, and real mouse clicks at the controls'
+// places.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {pathToFileURL} from 'node:url';
-import {PNG} from 'pngjs';
-import puppeteer from 'puppeteer-core';
-import {Builder, By, Key, Origin, until} from 'selenium-webdriver';
-import remote from 'selenium-webdriver/remote/index.js';
-import {Select} from 'selenium-webdriver/lib/select.js';
+import {engine, lacks, launch} from './engine.mjs';
 
+export {engine, lacks, launch};
 export const pageUrl = pathToFileURL(process.env.ZF_WEB_PAGE ||
                                      new URL('../../build/web/christmas-special.html',
                                              import.meta.url).pathname).href;
 export const Phase = {Title: 0, VenueChoice: 1, Hiring: 2, Card: 3, Results: 4};
 export const windowOf = ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'];
 
-export const engines = ['chromium', 'firefox', 'webkit'];
-export const engine = process.env.ZF_ENGINE || 'chromium';
-assert.ok(engines.includes(engine), `ZF_ENGINE=${engine} is none of ${engines}`);
-
-// What this engine cannot do of the checks the suites make, and why; a test skips what its
-// engine lacks and makes every other check.
-export const lacks = {
-  accessibilityTree: engine !== 'chromium' &&
-      `${engine}: puppeteer reads the accessibility tree over CDP, which only Chromium speaks`,
-  deviceScale: engine === 'webkit' &&
-      'webkit: WebDriver has no way to set the device scale, which stays 1',
-  console: engine === 'webkit' &&
-      'webkit: its console is not reachable under WebDriver; only the page\'s own console ' +
-      'calls after loading are checked',
-};
 if (lacks.console) test('the browser says nothing on the console', t => t.skip(lacks.console));
-
-// The engine with the environment given (the machine's own by default).
-export async function launch({env = process.env} = {}) {
-  if (engine === 'webkit') return new WebKitBrowser(env);
-  if (engine === 'firefox') {
-    return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                             headless: true, env});
-  }
-  return puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    env,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions'],
-  });
-}
 
 // A fresh tab on the page. Everything the console says, every error thrown and every request
 // other than the page itself and its inline data is kept, for the checks of `finish`.
@@ -248,173 +213,5 @@ export async function bookAll(page) {
       if (!await page.$eval('#List1', el => el.hidden))
         await click(page, '#List1 > div:first-child');
     }
-  }
-}
-
-// WebKit through WebKitGTK's WebDriver: every tab is a MiniBrowser of its own, with a driver
-// of its own on a free port, in the environment given.
-const webKitCapabilities = {
-  'browserName': 'MiniBrowser',
-  'webkitgtk:browserOptions': {binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-                               args: ['--automation']},
-};
-
-class WebKitBrowser {
-  constructor(env) {
-    assert.ok(env.DISPLAY, 'WebKit needs an X display of depth 24 (tools/with-xvfb)');
-    this.env = env;
-    this.pages = new Set();
-  }
-
-  async newPage() {
-    const service = new remote.DriverService.Builder('/usr/bin/WebKitWebDriver')
-                        .setLoopback(true).setEnvironment(this.env).build();
-    const driver = await new Builder().usingServer(await service.start())
-                                      .withCapabilities(webKitCapabilities).build();
-    const page = new WebDriverPage(driver, async () => {
-      this.pages.delete(page);
-      await driver.quit();
-      await service.kill();
-    });
-    this.pages.add(page);
-    return page;
-  }
-
-  async close() {
-    await Promise.all([...this.pages].map(p => p.close()));
-  }
-}
-
-// The part of puppeteer's Page the tests use, over WebDriver: scripts run as async scripts and
-// hand back JSON, as puppeteer's do; the mouse and the keys are WebDriver actions (the browser
-// counts a double click itself); the viewport is the window less the browser's own bars.
-class WebDriverPage {
-  constructor(driver, close) {
-    this.driver = driver;
-    this.close = close;
-    this.at = {x: 0, y: 0};
-    this.mouse = {
-      move: (x, y, {steps = 1} = {}) => {
-        const actions = this.actions();
-        const from = this.at;
-        for (let i = 1; i <= steps; ++i) {
-          actions.move({x: Math.round(from.x + (x - from.x) * i / steps),
-                        y: Math.round(from.y + (y - from.y) * i / steps),
-                        origin: Origin.VIEWPORT, duration: 0});
-        }
-        this.at = {x, y};
-        return actions.perform();
-      },
-      // The presses of a double or triple click in one sequence, as quick as a player's.
-      click: (x, y, {count = 1} = {}) => {
-        const actions = this.actions().move({x: Math.round(x), y: Math.round(y),
-                                             origin: Origin.VIEWPORT, duration: 0});
-        for (let i = 0; i < count; ++i) actions.press().release();
-        this.at = {x, y};
-        return actions.perform();
-      },
-      down: () => this.actions().press().perform(),
-      up: () => this.actions().release().perform(),
-    };
-    this.keyboard = {
-      press: key => {
-        const code = key.length === 1 ? key : Key[key.replace(/^Arrow/, 'Arrow_').toUpperCase()];
-        assert.ok(code, `no key ${key}`);
-        return this.actions().keyDown(code).keyUp(code).perform();
-      },
-    };
-  }
-
-  actions() {
-    return this.driver.actions({async: true});
-  }
-
-  // Runs the function's source in the page on the arguments given as JSON and gives back its
-  // (awaited) result through JSON, or throws what it threw.
-  async run(source, args) {
-    const {value, error} = await this.driver.executeAsyncScript(`
-      const done = arguments[arguments.length - 1];
-      Promise.resolve().then(() => (${source})(...JSON.parse(arguments[0])))
-          .then(v => done({value: JSON.stringify(v)}), e => done({error: String(e.stack || e)}));`,
-                                                              JSON.stringify(args));
-    if (error) throw new Error(error);
-    return value === undefined ? undefined : JSON.parse(value);
-  }
-
-  evaluate(fn, ...args) {
-    return this.run(fn, args);
-  }
-
-  $eval(selector, fn, ...args) {
-    return this.run(`(selector, ...args) => {
-      const el = document.querySelector(selector);
-      if (!el) throw new Error('no element matches ' + selector);
-      return (${fn})(el, ...args);
-    }`, [selector, ...args]);
-  }
-
-  $$eval(selector, fn, ...args) {
-    return this.run(`(selector, ...args) => (${fn})([...document.querySelectorAll(selector)], ...args)`,
-                    [selector, ...args]);
-  }
-
-  async $(selector) {
-    const [element] = await this.driver.findElements(By.css(selector));
-    if (!element) return null;
-    const driver = this.driver;
-    return {
-      boundingBox: () => driver.executeScript(`
-        const el = arguments[0];
-        if (!el.getClientRects().length) return null;
-        const r = el.getBoundingClientRect();
-        return {x: r.x, y: r.y, width: r.width, height: r.height};`, element),
-      screenshot: async () => Buffer.from(await element.takeScreenshot(), 'base64'),
-    };
-  }
-
-  // Picks the option of this value as puppeteer does, by its value whether or not it has the
-  // attribute, by a WebDriver click on it: the list does not open.
-  async select(selector, value) {
-    const options = await new Select(await this.driver.findElement(By.css(selector))).getOptions();
-    for (const option of options) {
-      if (await option.getAttribute('value') !== value) continue;
-      if (!await option.isSelected()) await option.click();
-      return [value];
-    }
-    throw new Error(`${selector} has no option ${value}`);
-  }
-
-  // The viewport as PNG, or the part of it in the rectangle clip (page pixels, scale 1).
-  async screenshot({clip} = {}) {
-    const shot = Buffer.from(await this.driver.takeScreenshot(), 'base64');
-    if (!clip) return shot;
-    const whole = PNG.sync.read(shot);
-    const [x, y] = [Math.round(clip.x), Math.round(clip.y)];
-    const part = new PNG({width: Math.round(clip.x + clip.width) - x,
-                          height: Math.round(clip.y + clip.height) - y});
-    whole.bitblt(part, x, y, part.width, part.height, 0, 0);
-    return PNG.sync.write(part);
-  }
-
-  async setViewport({width, height, deviceScaleFactor = 1}) {
-    assert.equal(deviceScaleFactor, 1, lacks.deviceScale);
-    const [barsWidth, barsHeight] =
-        await this.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
-    await this.driver.manage().window().setRect({width: width + barsWidth,
-                                                 height: height + barsHeight});
-    const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-    assert.deepEqual(inner, [width, height], 'the viewport');
-  }
-
-  goto(url) {
-    return this.driver.get(url);
-  }
-
-  title() {
-    return this.driver.getTitle();
-  }
-
-  waitForSelector(selector) {
-    return this.driver.wait(until.elementLocated(By.css(selector)), 30000);
   }
 }
