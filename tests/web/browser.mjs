@@ -76,14 +76,17 @@ export async function phase(page) {
 
 // The window on screen, by its name: the one on top at the middle of the frame, which alone
 // names itself and its controls (the page keeps the others beneath it, ready; the title's
-// picture names its own gradients).
+// picture names its own gradients). While a message is up, the page under it is inert and out
+// of reach of a point's hit test: then it is the one window not kept beneath.
 export async function shownWindow(page) {
   return page.evaluate(() => {
     if (document.getElementById('frame').hidden) return 'none';
     const clients = [...document.querySelectorAll('#clients > .client')];
     const r = document.getElementById('clients').getBoundingClientRect();
-    const onTop = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2)
-                          .map(el => el.closest('.client')).find(Boolean);
+    const onTop = document.getElementById('dialog').open
+        ? clients.find(c => !c.classList.contains('beneath'))
+        : document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2)
+                  .map(el => el.closest('.client')).find(Boolean);
     const named = clients.filter(c => c.id);
     const namedBeneath = clients.filter(c => c !== onTop)
                                 .flatMap(c => [...c.querySelectorAll('[id]')])
@@ -110,8 +113,18 @@ export async function click(page, selector, {count = 1} = {}) {
   await clickAt(page, x, y, count);
 }
 
+// The page, as the desktop, takes a press within the double-click time of the last one and a
+// few pixels from it for the later press of a double click: a click of its own where the
+// last click was comes after that time, as a player's next click there does.
+const doubleClick = {ms: 400, pixels: 5};
+
 export async function clickAt(page, x, y, count = 1) {
+  const last = page.lastClick;
+  if (last && Math.abs(x - last.x) + Math.abs(y - last.y) <= doubleClick.pixels) {
+    await new Promise(r => setTimeout(r, doubleClick.ms - (Date.now() - last.at)));
+  }
   await page.mouse.click(x, y, {count});
+  page.lastClick = {x, y, at: Date.now()};
   await settle(page);
 }
 
@@ -129,8 +142,7 @@ export async function settle(page) {
 // The dialog on screen: its title, text and buttons; null when none is up.
 export async function dialog(page) {
   return page.evaluate(() => {
-    const layer = document.getElementById('dialogLayer');
-    if (layer.hidden) return null;
+    if (!document.getElementById('dialog').open) return null;
     return {
       title: document.getElementById('dialogTitle').textContent,
       text: document.getElementById('dialogText').textContent,

@@ -50,7 +50,7 @@ async function afterClicks(page, c, count) {
   return page.evaluate(() => ({
     window: document.querySelector('#clients > .client').id,
     shown: JSON.stringify(Module.shown()),
-    dialog: !document.getElementById('dialogLayer').hidden,
+    dialog: document.getElementById('dialog').open,
   }));
 }
 
