@@ -2,8 +2,7 @@
 // Plays one game in the web page by mouse in the browser engine ZF_ENGINE names (chromium,
 // the default, firefox or webkit: tests/web/engine.mjs) and saves a PNG of every window and of
 // a message in shots/ENGINE-*.png (each window's frame alone, at scale 1), so that the
-// windows can be put side by side engine by engine. WebKit needs an X display of depth 24:
-// without a desktop, run it as `tools/with-xvfb -s 1280x1024x24 node tools/web-screenshots.mjs`.
+// windows can be put side by side engine by engine.
 // Usage: node tools/web-screenshots.mjs [page.html] [folder]
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {resolve} from 'node:path';

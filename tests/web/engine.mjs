@@ -2,8 +2,12 @@
 // The browser engine the web page is tried in, ZF_ENGINE: chromium (the default) and firefox,
 // both headless and driven by puppeteer-core, or webkit: WebKitGTK's MiniBrowser through its
 // WebDriver and selenium-webdriver, behind the part of puppeteer's Page that the tests and
-// tools/web-screenshots.mjs use. WebKit needs an X display of depth 24 (tools/with-xvfb).
+// tools/web-screenshots.mjs use; each WebKit tab on an X server of its own.
 import assert from 'node:assert/strict';
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 import {Builder, By, Key, Origin, until} from 'selenium-webdriver';
@@ -21,6 +25,9 @@ export const lacks = {
       `${engine}: puppeteer reads the accessibility tree over CDP, which only Chromium speaks`,
   deviceScale: engine === 'webkit' &&
       'webkit: WebDriver has no way to set the device scale, which stays 1',
+  copyByScript: engine === 'webkit' &&
+      'webkit: a script run through WebDriver comes with no user gesture, and WebKit copies ' +
+      'only for one',
   console: engine === 'webkit' &&
       'webkit: its console is not reachable under WebDriver; only the page\'s own console ' +
       'calls after loading are checked',
@@ -42,7 +49,10 @@ export async function launch({env = process.env} = {}) {
 }
 
 // WebKit through WebKitGTK's WebDriver: every tab is a MiniBrowser of its own, with a driver
-// of its own on a free port, in the environment given.
+// of its own on a free port, in the environment given, on an X server of its own (of depth 24,
+// where GTK can draw), on whose screen it is the one window and so the active one, as a
+// player's is: two windows on one server take turns at being active, and only the active one
+// draws the focused button's frame.
 const webKitCapabilities = {
   'browserName': 'MiniBrowser',
   'webkitgtk:browserOptions': {binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
@@ -51,20 +61,24 @@ const webKitCapabilities = {
 
 class WebKitBrowser {
   constructor(env) {
-    assert.ok(env.DISPLAY, 'WebKit needs an X display of depth 24 (tools/with-xvfb)');
     this.env = env;
     this.pages = new Set();
   }
 
   async newPage() {
-    const service = new remote.DriverService.Builder('/usr/bin/WebKitWebDriver')
-                        .setLoopback(true).setEnvironment(this.env).build();
+    const x = await startX();
+    // Painted on one thread, every tab draws a page's pixels alike: with painting threads, a
+    // tile of the page now and then comes out smoothed otherwise.
+    const env = {...this.env, ...x.env, WEBKIT_SKIA_CPU_PAINTING_THREADS: '0'};
+    const service = new remote.DriverService.Builder('/usr/bin/WebKitWebDriver').setLoopback(true)
+                        .setEnvironment(env).build();
     const driver = await new Builder().usingServer(await service.start())
                                       .withCapabilities(webKitCapabilities).build();
     const page = new WebDriverPage(driver, async () => {
       this.pages.delete(page);
       await driver.quit();
       await service.kill();
+      await x.stop();
     });
     this.pages.add(page);
     return page;
@@ -73,6 +87,31 @@ class WebKitBrowser {
   async close() {
     await Promise.all([...this.pages].map(p => p.close()));
   }
+}
+
+// An Xvfb that picks a free display itself and does not reset when its last client leaves, and
+// a runtime folder of its own, as tools/with-xvfb gives a command.
+async function startX() {
+  execFileSync(new URL('../../tools/x-socket-dir', import.meta.url).pathname);
+  const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-nolisten', 'tcp',
+                                '-screen', '0', '1280x1024x24'],
+                       {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+  const ended = new Promise(resolve => server.on('exit', resolve));
+  const number = await new Promise((resolve, reject) => {
+    let said = '', log = '';
+    server.stdio[3].on('data', d => { said += d; if (said.endsWith('\n')) resolve(said.trim()); });
+    server.stdio[2].on('data', d => { log += d; });
+    ended.then(() => reject(new Error(`Xvfb did not start: ${log}`)));
+  });
+  const runtime = mkdtempSync(join(tmpdir(), 'zf-webkit-'));
+  return {
+    env: {DISPLAY: `:${number}`, XDG_RUNTIME_DIR: runtime},
+    async stop() {
+      server.kill();
+      await ended;
+      rmSync(runtime, {recursive: true, force: true});
+    },
+  };
 }
 
 // The part of puppeteer's Page the tests use, over WebDriver: scripts run as async scripts and
