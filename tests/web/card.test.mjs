@@ -134,7 +134,7 @@ test('the hiring comes fresh from the venues, the report from its top', async ()
   await b.finish(page);
 });
 
-test('the report and the verdict can be selected and copied', async () => {
+test('the report and the verdict can be selected and copied', async t => {
   const page = await b.openOnCard(browser, 3);
   await b.bookAll(page);
   await b.click(page, 'Label53');
@@ -154,7 +154,8 @@ test('the report and the verdict can be selected and copied', async () => {
             selected);
   // Copying is a browser's own command; the page lets it through.
   const copied = await page.evaluate(() => document.execCommand('copy'));
-  assert.equal(copied, true);
+  if (b.lacks.copyByScript) t.diagnostic(`not checked: ${b.lacks.copyByScript}`);
+  else assert.equal(copied, true);
   assert.equal(await b.shownWindow(page), 'Form5');
   await b.finish(page);
 });

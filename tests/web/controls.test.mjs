@@ -31,9 +31,11 @@ async function misplaced(page, phase) {
   }, phase);
 }
 
+// What the Tab key could reach: what takes the focus by Tab and is drawn (not hidden, nor a
+// closed dialog).
 async function focusable(page) {
   return page.evaluate(() => [...document.querySelectorAll('*')]
-      .filter(el => el.tabIndex >= 0 && !el.closest('[hidden]')).map(el => el.id || el.tagName));
+      .filter(el => el.tabIndex >= 0 && el.checkVisibility()).map(el => el.id || el.tagName));
 }
 
 test('every control of the five windows is at its place at scale 1, the picker too', async () => {

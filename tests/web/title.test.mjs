@@ -103,7 +103,8 @@ async function difference(browser, shot, scale) {
 // of its pixels, all on edges, more than 32 off. The title drawn with its glow opaque was 6.5
 // apart, with 6% of its pixels that far off.
 for (const scale of [1, 2]) {
-  test(`the title picture is the desktop's at scale ${scale}`, async () => {
+  test(`the title picture is the desktop's at scale ${scale}`, async t => {
+    if (scale !== 1 && b.lacks.deviceScale) return t.skip(b.lacks.deviceScale);
     const shot = await titlePicture(here, scale);
     if (process.env.ZF_SHOTS) writeFileSync(`${process.env.ZF_SHOTS}/title@${scale}x.png`, shot.png);
     const {size, mean, far} = await difference(here, shot, scale);
