@@ -16,11 +16,14 @@ export const windowOf = ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'];
 
 if (lacks.console) test('the browser says nothing on the console', t => t.skip(lacks.console));
 
-// A fresh tab on the page. Everything the console says, every error thrown and every request
-// other than the page itself and its inline data is kept, for the checks of `finish`.
-export async function open(browser, {width = 1024, height = 768} = {}) {
+// A fresh tab on the page, on a screen of this size (and, in Chromium, of these device
+// metrics: a phone's), after the page `from` where one is given. Everything the console says,
+// every error thrown and every request other than the page itself and its inline data is kept,
+// for the checks of `finish`.
+export async function open(browser, {width = 1024, height = 768, from, ...screen} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width, height});
+  await page.setViewport({width, height, ...screen});
+  if (from) await page.goto(from);
   const seen = {console: [], errors: [], requests: []};
   page.seen = seen;
   if (engine !== 'webkit') {
@@ -226,4 +229,11 @@ export async function bookAll(page) {
         await click(page, '#List1 > div:first-child');
     }
   }
+}
+
+// The wheel turned by these deltas with the pointer at a place.
+export async function wheel(page, {x, y}, {deltaX = 0, deltaY = 0}) {
+  await page.mouse.move(x, y);
+  await page.mouse.wheel({deltaX, deltaY});
+  await settle(page);
 }

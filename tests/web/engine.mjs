@@ -144,10 +144,18 @@ class WebDriverPage {
       },
       down: () => this.actions().press().perform(),
       up: () => this.actions().release().perform(),
+      // WebKit adds each wheel's deltas to the last until the actions' state is released.
+      wheel: async ({deltaX = 0, deltaY = 0}) => {
+        await this.actions().scroll(Math.round(this.at.x), Math.round(this.at.y), deltaX,
+                                    deltaY, Origin.VIEWPORT).perform();
+        await this.actions().clear();
+      },
     };
     this.keyboard = {
       press: key => {
-        const code = key.length === 1 ? key : Key[key.replace(/^Arrow/, 'Arrow_').toUpperCase()];
+        // WebDriver's name of a key: ArrowDown is ARROW_DOWN, PageDown PAGE_DOWN.
+        const name = key.replace(/([a-z])([A-Z])/g, '$1_$2').toUpperCase();
+        const code = key.length === 1 ? key : Key[name];
         assert.ok(code, `no key ${key}`);
         return this.actions().keyDown(code).keyUp(code).perform();
       },
@@ -230,8 +238,11 @@ class WebDriverPage {
         await this.evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
     await this.driver.manage().window().setRect({width: width + barsWidth,
                                                  height: height + barsHeight});
-    const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-    assert.deepEqual(inner, [width, height], 'the viewport');
+    // The window may take a moment to be resized after the call.
+    const inner = () => this.evaluate(() => [innerWidth, innerHeight]);
+    await this.driver.wait(async () => (await inner()).join() === [width, height].join(), 5000)
+                     .catch(() => {});
+    assert.deepEqual(await inner(), [width, height], 'the viewport');
   }
 
   goto(url) {
