@@ -49,44 +49,9 @@ async function hasFont(browser, family) {
   return has;
 }
 
-// The page's window frame (caption and client area) as PNG pieces: the whole frame, or the
-// frame around a hole, in four bands that leave the hole out.
-async function pieces(page, hole) {
-  const frame = await (await page.$('#frame')).boundingBox();
-  const rects = !hole ? [frame] : [
-    {x: frame.x, y: frame.y, width: frame.width, height: hole.y - frame.y},
-    {x: frame.x, y: hole.y + hole.height, width: frame.width,
-     height: frame.y + frame.height - hole.y - hole.height},
-    {x: frame.x, y: hole.y, width: hole.x - frame.x, height: hole.height},
-    {x: hole.x + hole.width, y: hole.y, width: frame.x + frame.width - hole.x - hole.width,
-     height: hole.height},
-  ];
-  return Promise.all(rects.map(clip => page.screenshot({clip})));
-}
-
-// The page box of the title's serif word with its widest glow, which only a serif face the
-// page does not carry can draw ("The": Liberation Serif, else Times New Roman, else serif).
-async function serifBox(page) {
-  return page.evaluate(() => {
-    const boxes = [...document.querySelectorAll('#Form1 text')]
-        .filter(t => /serif/i.test(getComputedStyle(t).fontFamily) &&
-                     !/sans/i.test(getComputedStyle(t).fontFamily))
-        .map(t => t.getBoundingClientRect());
-    if (!boxes.length) return null;
-    const glow = 10;
-    const left = Math.floor(Math.min(...boxes.map(r => r.left))) - glow;
-    const top = Math.floor(Math.min(...boxes.map(r => r.top))) - glow;
-    const right = Math.ceil(Math.max(...boxes.map(r => r.right))) + glow;
-    const bottom = Math.ceil(Math.max(...boxes.map(r => r.bottom))) + glow;
-    return {x: left, y: top, width: right - left, height: bottom - top};
-  });
-}
-
-function union(a, b) {
-  if (!a || !b) return a || b;
-  const x = Math.min(a.x, b.x), y = Math.min(a.y, b.y);
-  return {x, y, width: Math.max(a.x + a.width, b.x + b.width) - x,
-          height: Math.max(a.y + a.height, b.y + b.height) - y};
+// The page's window frame (caption and client area) as a PNG.
+async function frameShot(page) {
+  return page.screenshot({clip: await (await page.$('#frame')).boundingBox()});
 }
 
 test('the second browser has no Liberation font, the first has them', async () => {
@@ -96,18 +61,15 @@ test('the second browser has no Liberation font, the first has them', async () =
   }
 });
 
-test('the title window looks the same without Liberation, but for the serif word', async () => {
+// Its texts are outlines of the desktop's faces, so none of them depends on the system's.
+test('the title window looks the same without Liberation', async () => {
   const [one, other] = [await b.open(here), await b.open(elsewhere)];
-  const hole = union(await serifBox(one), await serifBox(other));
-  assert.ok(hole, 'the title has its serif word');
-  const [mine, theirs] = [await pieces(one, hole), await pieces(other, hole)];
-  mine.forEach((piece, i) => {
-    if (process.env.ZF_SHOTS) {
-      writeFileSync(`${process.env.ZF_SHOTS}/title-${i}-here.png`, piece);
-      writeFileSync(`${process.env.ZF_SHOTS}/title-${i}-elsewhere.png`, theirs[i]);
-    }
-    assert.ok(piece.equals(theirs[i]), `band ${i} differs`);
-  });
+  const [mine, theirs] = [await frameShot(one), await frameShot(other)];
+  if (process.env.ZF_SHOTS) {
+    writeFileSync(`${process.env.ZF_SHOTS}/title-here.png`, mine);
+    writeFileSync(`${process.env.ZF_SHOTS}/title-elsewhere.png`, theirs);
+  }
+  assert.ok(mine.equals(theirs), 'the title differs');
   await b.finish(one);
   await b.finish(other);
 });
@@ -118,10 +80,10 @@ test('the venues and the hiring grid look the same without Liberation', async ()
     await page.evaluate(() => Module.holdClockForTests(1766620800000000));
     await b.click(page, 'Label2');
   }
-  assert.ok((await pieces(one))[0].equals((await pieces(other))[0]), 'the venues differ');
+  assert.ok((await frameShot(one)).equals(await frameShot(other)), 'the venues differ');
   for (const page of [one, other]) await b.click(page, 'Label21');
   assert.equal(await b.shownWindow(one), 'Form3');
-  assert.ok((await pieces(one))[0].equals((await pieces(other))[0]), 'the hiring grid differs');
+  assert.ok((await frameShot(one)).equals(await frameShot(other)), 'the hiring grid differs');
   await b.finish(one);
   await b.finish(other);
 });
