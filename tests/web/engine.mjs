@@ -220,9 +220,18 @@ class WebDriverPage {
     throw new Error(`${selector} has no option ${value}`);
   }
 
-  // The viewport as PNG, or the part of it in the rectangle clip (page pixels, scale 1).
+  // The viewport as PNG, or the part of it in the rectangle clip (page pixels, scale 1). WebKit
+  // paints a picture again a moment after it first shows it (at a busy moment, with other
+  // pixels at its edges): a shot counts once the one after it, a frame later, is the same.
   async screenshot({clip} = {}) {
-    const shot = Buffer.from(await this.driver.takeScreenshot(), 'base64');
+    const take = async () => Buffer.from(await this.driver.takeScreenshot(), 'base64');
+    let shot = await take();
+    for (let tries = 0; tries < 20; ++tries) {
+      await this.evaluate(() => new Promise(r => requestAnimationFrame(() => setTimeout(r))));
+      const next = await take();
+      if (next.equals(shot)) break;
+      shot = next;
+    }
     if (!clip) return shot;
     const whole = PNG.sync.read(shot);
     const [x, y] = [Math.round(clip.x), Math.round(clip.y)];
