@@ -150,7 +150,7 @@ test('the report and the verdict can be selected and copied', async t => {
   }
   // Firefox driven over WebDriver BiDi often selects nothing on a triple click in the report
   // (under investigation); the rest of the test runs there, and every other engine checks it.
-  if (!inReport && process.env.ZF_ENGINE === 'firefox') {
+  if (!inReport && b.engine === 'firefox') {
     t.diagnostic('not checked in firefox: its triple click in the report selected nothing');
   } else {
     assert.ok(inReport.length > 0 && report.includes(inReport), inReport);
