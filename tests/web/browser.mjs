@@ -3,6 +3,9 @@
 // (engine.mjs), what it says and asks for watched, and real mouse clicks at the controls'
 // places.
 import assert from 'node:assert/strict';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {engine, lacks, launch} from './engine.mjs';
@@ -236,4 +239,43 @@ export async function wheel(page, {x, y}, {deltaX = 0, deltaY = 0}) {
   await page.mouse.move(x, y);
   await page.mouse.wheel({deltaX, deltaY});
   await settle(page);
+}
+
+// The engine on a system without the Liberation fonts: a font configuration that knows only
+// DejaVu's folder but keeps the system's rules (conf.d: how glyphs are hinted and smoothed,
+// which applies to the page's own fonts too). Closing the browser removes the configuration.
+export async function launchWithoutLiberation() {
+  const folder = mkdtempSync(join(tmpdir(), 'zf-fonts-'));
+  const config = join(folder, 'fonts.conf');
+  writeFileSync(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>${join(folder, 'cache')}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+`);
+  const browser = await launch({env: {...process.env, FONTCONFIG_FILE: config}});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(folder, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// Whether the browser has this font of its own, on a blank tab: a text set in it, with a
+// monospace fallback, is as wide as in monospace alone when it has not.
+export async function hasFont(browser, family) {
+  const tab = await browser.newPage();
+  const has = await tab.evaluate(family => {
+    const context = document.createElement('canvas').getContext('2d');
+    const width = font => {
+      context.font = font;
+      return context.measureText('The Zarnow Forums Christmas Special').width;
+    };
+    return width(`40px "${family}", monospace`) !== width('40px monospace');
+  }, family);
+  await tab.close();
+  return has;
 }

@@ -1,53 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The page looks the same on a system without the Liberation fonts: every text of the page,
-// the title picture's too, is set in the faces the page carries. Chromium is run twice, once
-// with the machine's fonts and once with a font configuration that knows only DejaVu, and
-// the windows' pixels are compared. The configuration keeps the system's rules (conf.d: how
-// glyphs are hinted and smoothed, which applies to the page's own fonts too), only its font
-// folders are DejaVu's alone.
+// The page looks the same on a system without the Liberation fonts: every text of the page is
+// set in the faces the page carries, and the title picture's are outlines. The engine runs
+// twice, once with the machine's fonts and once without Liberation (b.launchWithoutLiberation),
+// and the windows' pixels are compared.
 import assert from 'node:assert/strict';
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {writeFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
 import * as b from './browser.mjs';
 
-let here, elsewhere, folder;
+let here, elsewhere;
 before(async () => {
-  folder = mkdtempSync(join(tmpdir(), 'zf-fonts-'));
-  const config = join(folder, 'fonts.conf');
-  writeFileSync(config, `<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir>${join(folder, 'cache')}</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-`);
   here = await b.launch();
-  elsewhere = await b.launch({env: {...process.env, FONTCONFIG_FILE: config}});
+  elsewhere = await b.launchWithoutLiberation();
 });
 after(async () => {
   await here?.close();
   await elsewhere?.close();
-  rmSync(folder, {recursive: true, force: true});
 });
-
-// Whether the browser has this font of its own, on a blank tab: a text set in it, with a
-// monospace fallback, is as wide as in monospace alone when it has not.
-async function hasFont(browser, family) {
-  const page = await browser.newPage();
-  const has = await page.evaluate(family => {
-    const context = document.createElement('canvas').getContext('2d');
-    const width = font => {
-      context.font = font;
-      return context.measureText('The Zarnow Forums Christmas Special').width;
-    };
-    return width(`40px "${family}", monospace`) !== width('40px monospace');
-  }, family);
-  await page.close();
-  return has;
-}
 
 // The page's window frame (caption and client area) as a PNG.
 async function frameShot(page) {
@@ -56,8 +25,8 @@ async function frameShot(page) {
 
 test('the second browser has no Liberation font, the first has them', async () => {
   for (const family of ['Liberation Sans', 'Liberation Serif']) {
-    assert.equal(await hasFont(here, family), true, family);
-    assert.equal(await hasFont(elsewhere, family), false, family);
+    assert.equal(await b.hasFont(here, family), true, family);
+    assert.equal(await b.hasFont(elsewhere, family), false, family);
   }
 });
 

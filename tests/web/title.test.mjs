@@ -4,9 +4,7 @@
 // Format_RGB32 words, little-endian), within what two renderers' smoothing of the same edges
 // differs by; and it is the same picture on a system without the Liberation fonts.
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
 import * as b from './browser.mjs';
 
@@ -14,26 +12,14 @@ const picture = {width: 797, height: 576};
 const artDir = process.env.ZF_ART_DIR ||
                new URL('../../build/default/assets', import.meta.url).pathname;
 
-let here, elsewhere, folder;
+let here, elsewhere;
 before(async () => {
-  // A font configuration that knows only DejaVu, with the system's rules (as fonts.test.mjs).
-  folder = mkdtempSync(join(tmpdir(), 'zf-title-'));
-  const config = join(folder, 'fonts.conf');
-  writeFileSync(config, `<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir>${join(folder, 'cache')}</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-`);
   here = await b.launch();
-  elsewhere = await b.launch({env: {...process.env, FONTCONFIG_FILE: config}});
+  elsewhere = await b.launchWithoutLiberation();
 });
 after(async () => {
   await here?.close();
   await elsewhere?.close();
-  rmSync(folder, {recursive: true, force: true});
 });
 
 // The title window's picture as PNG at the device scale given, its labels hidden, and its
@@ -114,26 +100,10 @@ for (const scale of [1, 2]) {
   });
 }
 
-// Whether the browser has this font of its own: a text set in it, with a monospace fallback,
-// is as wide as in monospace alone when it has not.
-async function hasFont(browser, family) {
-  const tab = await browser.newPage();
-  const has = await tab.evaluate(family => {
-    const context = document.createElement('canvas').getContext('2d');
-    const width = font => {
-      context.font = font;
-      return context.measureText('The Christmas Special').width;
-    };
-    return width(`40px "${family}", monospace`) !== width('40px monospace');
-  }, family);
-  await tab.close();
-  return has;
-}
-
 test('the title picture is the same without the Liberation fonts', async () => {
   for (const family of ['Liberation Sans', 'Liberation Serif']) {
-    assert.equal(await hasFont(here, family), true, family);
-    assert.equal(await hasFont(elsewhere, family), false, family);
+    assert.equal(await b.hasFont(here, family), true, family);
+    assert.equal(await b.hasFont(elsewhere, family), false, family);
   }
   const [mine, theirs] = [await titlePicture(here, 1), await titlePicture(elsewhere, 1)];
   assert.ok(mine.png.equals(theirs.png), 'the title pictures differ');
