@@ -358,7 +358,7 @@ var Module = (function () {
     // The bar lies inside the report's frame, over the room its padding keeps for it.
     // A line of the report: Liberation Sans's normal line height is 1.15 times its size.
     const bar = scrollBar(el, () => Math.round(parseFloat(getComputedStyle(el).fontSize) * 1.15));
-    bar.element.style.left = px(c.left + c.width - 1 - 15);
+    bar.element.style.left = `calc(${px(c.left + c.width - 1)} - var(--bar))`;
     bar.element.style.top = px(c.top + 1);
     bar.element.style.height = px(c.height - 2);
     w.client.appendChild(bar.element);
