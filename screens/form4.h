@@ -3,7 +3,6 @@
 
 #include "form4_view.h"
 #include "game_window.h"
-#include "labels.h"
 
 #include <array>
 
@@ -11,9 +10,9 @@ class QListWidget;
 
 namespace zf {
 
-// The card window: seven rows of two slots, two winner arrows and a Clear button, the
-// picker over them while a slot is being booked, "Confirm Show" and "Back".
-class Form4 final : public GameWindow, public Form4View {
+// The card window: the slots and winner arrows of the card, and the picker over them while a
+// slot is being booked.
+class Form4 final : public GameWindow {
     Q_OBJECT
 public:
     explicit Form4(ScreenFlow& flow);
@@ -23,7 +22,7 @@ private:
     // [n - 1][side a, b]
     std::array<std::array<ClickLabel*, 2>, kMatchCount> m_slots{};
     std::array<std::array<ClickLabel*, 2>, kMatchCount> m_arrows{};
-    QListWidget* m_picker;
+    QListWidget& m_picker;
 };
 
 } // namespace zf

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "game_window.h"
 
-#include "labels.h"
+#include "accessibility.h"
+#include "form3_view.h"
 #include "screen_flow.h"
 #include "wayland_frame.h"
 #include "x_frame_hints.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace zf {
 
@@ -16,6 +21,36 @@ namespace {
 
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// A control of the front end's own: the grid, the picker, the report box or the drop-down,
+// placed, in its style's font and colours, and, but for the report, taken by the mouse alone.
+QWidget* makeOwnControl(QWidget* window, const Control& control)
+{
+    QWidget* made = nullptr;
+    switch (control.style) {
+    case Style::Grid: made = new ReaderView<QTableWidget>(window); break;
+    case Style::Picker: made = new ReaderView<QListWidget>(window); break;
+    case Style::ReportBox: made = new QPlainTextEdit(window); break;
+    default: {
+        auto* dropDown = new QComboBox(window);
+        for (std::string_view entry : control.entries)
+            dropDown->addItem(qtext(entry));
+        made = dropDown;
+    }
+    }
+    place(*made, control);
+    if (control.style != Style::ReportBox)
+        made->setFocusPolicy(Qt::NoFocus);
+    if (const std::optional<Rgb> back = backColourOf(control.style)) {
+        made->setFont(arial(fontOf(control)));
+        QPalette palette = made->palette();
+        palette.setColor(QPalette::Base, qcolour(*back));
+        palette.setColor(QPalette::Text, qcolour(textColourOf(control.style)));
+        made->setPalette(palette);
+    }
+    fillUnderFrame(*made);
+    return made;
+}
 
 } // namespace
 
@@ -30,17 +65,54 @@ GameWindow::GameWindow(ScreenFlow& flow, Phase window)
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     keepAtItsSize(*this);
-    addControls(this, controlsOf(window));
+    for (const Control& control : controlsOf(window))
+        wire(isLabel(control.style) ? *makeLabel(this, control) : *makeOwnControl(this, control),
+             control);
 }
 
-void GameWindow::prepareToShow(Phase)
+void GameWindow::prepareToShow(Phase from)
 {
     redraw();
+    const ShowReset reset = resetOnShow(m_window, from);
+    for (const Control& control : controlsOf(m_window)) {
+        if (control.style == Style::DropDown && reset.sortKeyToFirst) {
+            widget<QComboBox>(control).setCurrentIndex(0);
+        } else if (control.style == Style::Grid && reset.gridToTop) {
+            widget<QTableWidget>(control).setCurrentCell(-1, -1);
+            widget<QTableWidget>(control).scrollToTop();
+        } else if (control.style == Style::ReportBox && reset.reportToTop) {
+            widget<QPlainTextEdit>(control).moveCursor(QTextCursor::Start);
+            widget<QPlainTextEdit>(control).verticalScrollBar()->setValue(0);
+        }
+    }
 }
 
-void GameWindow::moved()
+const GameState& GameWindow::game() const
 {
-    m_flow.showPhase(m_flow.game().phase);
+    return m_flow.game();
+}
+
+void GameWindow::wire(QWidget& made, const Control& control)
+{
+    const char* name = control.name;
+    if (takesClicks(control.style)) {
+        const auto* entries = control.indexFrom
+            ? findChild<QComboBox*>(QString::fromLatin1(control.indexFrom),
+                                    Qt::FindDirectChildrenOnly)
+            : nullptr;
+        connect(static_cast<ClickLabel*>(&made), &ClickLabel::clicked, this, [this, name, entries] {
+            act({name, entries ? entries->currentIndex() : 0});
+        });
+    } else if (auto* grid = qobject_cast<QTableWidget*>(&made)) {
+        connect(grid, &QTableWidget::cellClicked, this, [this, name, grid](int row) {
+            act({name, row});
+            grid->setCurrentCell(row, Form3View::kActionColumn);
+        });
+    } else if (auto* picker = qobject_cast<QListWidget*>(&made)) {
+        connect(picker, &QListWidget::clicked, this, [this, name](const QModelIndex& index) {
+            act({name, index.row()});
+        });
+    }
 }
 
 void GameWindow::act(const Click& click)
@@ -49,17 +121,7 @@ void GameWindow::act(const Click& click)
     switch (zf::click(session, m_window, click)) {
     case Outcome::Unchanged: break;
     case Outcome::Redraw: redraw(); break;
-    case Outcome::Moved: moved(); break;
-    }
-}
-
-void GameWindow::actOnClicks(std::span<const Control> controls)
-{
-    for (const Control& control : controls) {
-        if (takesClicks(control.style)) {
-            connect(widgetOf(this, control), &ClickLabel::clicked, this,
-                    [this, name = control.name] { act({name}); });
-        }
+    case Outcome::Moved: m_flow.showPhase(m_flow.game().phase); break;
     }
 }
 

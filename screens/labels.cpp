@@ -2,8 +2,10 @@
 #include "labels.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -36,6 +38,20 @@ void applyStyle(QWidget& label, const Control& control)
     label.setFont(arial(fontOf(control)));
 }
 
+// The right-click menu of a selectable label: Copy, while part of it is selected. A label
+// offers a menu only over links, so this one is its own.
+void offerCopy(QLabel& label, QPoint at)
+{
+    auto* menu = new QMenu(&label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), &label, [&label] {
+        QGuiApplication::clipboard()->setText(label.selectedText());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(label.hasSelectedText());
+    menu->popup(label.mapToGlobal(at));
+}
+
 QLabel* addLabel(QWidget* window, const Control& control)
 {
     auto* label = new QLabel(qtext(control.text), window);
@@ -43,6 +59,15 @@ QLabel* addLabel(QWidget* window, const Control& control)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(qalignment(control));
+    if (control.selectable) {
+        // Selected with the mouse to be posted (Copy, or the X selection); like every label
+        // it never takes the focus.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(label, &QWidget::customContextMenuRequested, label,
+                         [label](QPoint at) { offerCopy(*label, at); });
+    }
     return label;
 }
 
@@ -138,16 +163,11 @@ QFont arial(int pixelSize, bool bold)
     return font;
 }
 
-void addControls(QWidget* window, std::span<const Control> controls)
+QWidget* makeLabel(QWidget* window, const Control& control)
 {
-    for (const Control& control : controls) {
-        if (!isLabel(control.style))
-            continue;
-        if (takesClicks(control.style))
-            new ClickLabel(window, control);
-        else
-            addLabel(window, control);
-    }
+    if (takesClicks(control.style))
+        return new ClickLabel(window, control);
+    return addLabel(window, control);
 }
 
 void place(QWidget& widget, const Control& control)

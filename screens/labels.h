@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QString>
 
-#include <span>
 #include <string_view>
 
 class QFont;
@@ -48,12 +47,11 @@ QColor qcolour(const Rgb& colour);
 QFont arial(int pixelSize, bool bold = true);
 QFont arial(const Font& font);
 
-// Makes each label of the table on the window, in the order given (a later one lies on top):
-// a ClickLabel for the clickable styles, a QLabel for the others; the rows of the window's
-// own widgets (grid, picker, report box, drop-down) are skipped.
-void addControls(QWidget* window, std::span<const Control> controls);
-// The label the table's row made; the window's own widget for a grid, picker, report box or
-// drop-down.
+// Makes the label of a control of a label style on the window, on top of those made before:
+// a ClickLabel for the styles that take clicks, a QLabel for the others, whose text the
+// player may select and copy when the control says so.
+QWidget* makeLabel(QWidget* window, const Control& control);
+// The widget made for a control of the window.
 template <typename T = ClickLabel> T* widgetOf(const QWidget* window, const Control& control)
 {
     return window->findChild<T*>(QString::fromLatin1(control.name), Qt::FindDirectChildrenOnly);

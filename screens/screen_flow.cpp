@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screen_flow.h"
 
-#include "form1.h"
-#include "form2.h"
 #include "form3.h"
 #include "form4.h"
 #include "form5.h"
@@ -28,8 +26,8 @@ std::size_t slotOf(Phase phase)
 std::unique_ptr<GameWindow> makeWindow(Phase phase, ScreenFlow& flow)
 {
     switch (phase) {
-    case Phase::Title: return std::make_unique<Form1>(flow);
-    case Phase::VenueChoice: return std::make_unique<Form2>(flow);
+    case Phase::Title:
+    case Phase::VenueChoice: return std::make_unique<GameWindow>(flow, phase);
     case Phase::Hiring: return std::make_unique<Form3>(flow);
     case Phase::Card: return std::make_unique<Form4>(flow);
     case Phase::Results: return std::make_unique<Form5>(flow);

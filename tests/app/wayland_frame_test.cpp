@@ -6,7 +6,7 @@
 // against a headless weston that can take screenshots.
 
 #include "fakes.h"
-#include "form1.h"
+#include "form1_view.h"
 #include "game_state.h"
 #include "game_window.h"
 #include "labels.h"
@@ -131,7 +131,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
         EXPECT_EQ(seen(*title), normal);
         EXPECT_GT(navyOnScreen(), navy / 2) << "the title window is out of sight";
         // The game goes on: "Bring It On!" moves to the venue window.
-        QTest::mouseClick(widgetOf<QWidget>(title, Form1::bringItOn), Qt::LeftButton);
+        QTest::mouseClick(widgetOf<QWidget>(title, Form1View::bringItOn), Qt::LeftButton);
         EXPECT_EQ(game.phase, Phase::VenueChoice);
         return;
     }
@@ -161,7 +161,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
         });
     });
     // "I'm Not Up To It": "Merry Christmas!" in a box, and the game ends once it is answered.
-    QTest::mouseClick(widgetOf<QWidget>(title, Form1::notUpToIt), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QWidget>(title, Form1View::notUpToIt), Qt::LeftButton);
     EXPECT_NE(boxBefore, "") << "no message box came up";
     EXPECT_FALSE(answeredByTheRequest);
     EXPECT_EQ(boxAfter, boxBefore);

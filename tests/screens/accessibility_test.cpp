@@ -3,9 +3,9 @@
 
 #include "accessibility.h"
 #include "fakes.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game.h"
 #include "game_state.h"
 #include "game_window.h"
@@ -85,7 +85,7 @@ protected:
         act(cell, QAccessibleActionInterface::toggleAction());
     }
 
-    QTableWidget* grid() const { return widgetOf<QTableWidget>(&shown(), Form3::grid); }
+    QTableWidget* grid() const { return widgetOf<QTableWidget>(&shown(), Form3View::grid); }
 
     // A cell of the hiring grid as a reader finds it, through the grid's table.
     QAccessibleInterface* gridCell(int row, int column) const
@@ -111,7 +111,7 @@ protected:
     QListWidget* openPicker()
     {
         reach(Phase::Card);
-        auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
+        auto* picker = widgetOf<QListWidget>(&shown(), Form4View::picker);
         if (picker != nullptr) {
             press(button(QStringLiteral("< Click To Book >")));
             EXPECT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
@@ -410,7 +410,7 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
 TEST_F(AccessibilityTest, theReportIsReadWholeFromTheReportBox)
 {
     reach(Phase::Results);
-    auto* box = widgetOf<QPlainTextEdit>(&shown(), Form5::report);
+    auto* box = widgetOf<QPlainTextEdit>(&shown(), Form5View::report);
     ASSERT_NE(box, nullptr);
     QAccessibleInterface* report = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(report, nullptr);

@@ -4,9 +4,9 @@
 // comparing its own screenshot with the one taken at 1.
 
 #include "fakes.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
 #include "labels.h"
@@ -232,7 +232,7 @@ TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle
     toResults();
     // The picker is drawn open, as it is while the player books.
     GameWindow* card = flow->window(Phase::Card);
-    widgetOf<QWidget>(card, Form4::picker)->show();
+    widgetOf<QWidget>(card, Form4View::picker)->show();
     QStringList judged;
     for (Phase phase :
          {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
@@ -247,8 +247,8 @@ TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle
                 << " leaves the ground bare";
         }
     }
-    for (const Control& c : {Form4::picker, Form3::grid, Form3::sortKey, Form5::report,
-                             Form4::confirm, Form4::arrow(7, Side::B)})
+    for (const Control& c : {Form4View::picker, Form3View::grid, Form3View::sortKey,
+                             Form5View::report, Form4View::confirm, Form4View::arrow(7, Side::B)})
         EXPECT_TRUE(judged.contains(QLatin1String(c.name))) << c.name << " was not judged";
 }
 

@@ -28,7 +28,7 @@ void WindowPlayer::click(const Control& c)
 
 void WindowPlayer::clickCell(int row, int column)
 {
-    auto& table = widget<QTableWidget>(Form3::grid);
+    auto& table = widget<QTableWidget>(Form3View::grid);
     QTableWidgetItem* item = table.item(row, column);
     if (!item)
         throw std::logic_error("no cell " + std::to_string(row) + ", " + std::to_string(column));
@@ -38,7 +38,7 @@ void WindowPlayer::clickCell(int row, int column)
 
 void WindowPlayer::clickEntry(int index)
 {
-    auto& list = widget<QListWidget>(Form4::picker);
+    auto& list = widget<QListWidget>(Form4View::picker);
     QListWidgetItem* item = list.item(index);
     if (!list.isVisible() || !item)
         throw std::logic_error("no open picker entry " + std::to_string(index));
@@ -47,8 +47,8 @@ void WindowPlayer::clickEntry(int index)
 
 void WindowPlayer::hireCheapest()
 {
-    widget<QComboBox>(Form3::sortKey).setCurrentText(QStringLiteral("Fee"));
-    click(Form3::go);
+    widget<QComboBox>(Form3View::sortKey).setCurrentText(QStringLiteral("Fee"));
+    click(Form3View::go);
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
 }
@@ -59,7 +59,7 @@ void WindowPlayer::bookAll()
         const std::optional<SlotRef> slot = firstEmptySlot(m_flow.game().card);
         if (!slot)
             return;
-        click(Form4::slot(slot->match, slot->side));
+        click(Form4View::slot(slot->match, slot->side));
         clickEntry(0);
     }
     if (firstEmptySlot(m_flow.game().card))
@@ -123,7 +123,7 @@ void ScreensTest::clickAt(QPoint point)
 
 QTableWidget* ScreensTest::grid() const
 {
-    return control<QTableWidget>(Form3::grid);
+    return control<QTableWidget>(Form3View::grid);
 }
 
 void ScreensTest::clickCell(int row, int column)
@@ -161,7 +161,7 @@ std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const
 
 QListWidget* ScreensTest::picker() const
 {
-    return control<QListWidget>(Form4::picker);
+    return control<QListWidget>(Form4View::picker);
 }
 
 void ScreensTest::clickEntry(int index)
@@ -186,9 +186,9 @@ QColor ScreensTest::paintedBackColour(const Control& c) const
 void ScreensTest::toHiring(int venueRow)
 {
     ASSERT_EQ(game.phase, Phase::Title);
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     ASSERT_EQ(game.phase, Phase::VenueChoice);
-    click(Form2::zone(venueRow));
+    click(Form2View::zone(venueRow));
     ASSERT_EQ(game.phase, Phase::Hiring);
 }
 
@@ -201,7 +201,7 @@ void ScreensTest::hireCheapest()
 void ScreensTest::toCard()
 {
     hireCheapest();
-    click(Form3::ok);
+    click(Form3View::ok);
     ASSERT_EQ(game.phase, Phase::Card) << "the 14 cheapest performers were refused";
 }
 
@@ -216,7 +216,7 @@ void ScreensTest::toResults()
     toHiring();
     toCard();
     bookAll();
-    click(Form4::confirm);
+    click(Form4View::confirm);
     ASSERT_EQ(game.phase, Phase::Results);
 }
 

@@ -5,11 +5,11 @@
 // entries, with the rules' messages answered by a recording fake.
 
 #include "fakes.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form1_view.h"
+#include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
 #include "labels.h"

@@ -133,9 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return g.ledger.rows[3].hired && g.ledger.numbooked == 1;
                   }},
         ClickCase{"aFifteenthHireIsRefusedWithItsMessage", Stage::FourteenHired, Phase::Hiring,
-                  at(Form3View::grid, 20), {}, Outcome::Redraw, Phase::Hiring,
-                  {kAlreadyChosen14}, false,
-                  [](const GameState& g) { return !g.ledger.rows[20].hired; }},
+                  at(Form3View::grid, 20), {}, Outcome::Unchanged, Phase::Hiring,
+                  {kAlreadyChosen14}},
         ClickCase{"goSortsByTheChosenEntry", Stage::Hiring, Phase::Hiring, at(Form3View::go, 1),
                   {}, Outcome::Redraw, Phase::Hiring, {}, false,
                   [](const GameState& g) {
