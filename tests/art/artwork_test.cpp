@@ -304,6 +304,16 @@ TEST(TitlePicture, comesUpFarQuickerThanDrawingItsSvgAtOneAndTwoTimes)
     }
 }
 
+// The game draws every picture from its compiled resources and has nothing to put in the
+// place of one that is missing.
+TEST_P(PictureTest, isCompiledIntoTheGameAsADrawingOfThePicturesSize)
+{
+    const QSvgRenderer svg(QStringLiteral(":/art/%1.svg")
+                               .arg(QString::fromUtf8(std::string(pictureName(GetParam())))));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.defaultSize(), QSize(zf::kPictureWidth, zf::kPictureHeight));
+}
+
 TEST_P(PictureTest, isHeldOncePerRatio)
 {
     const QPixmap& first = zf::backgroundPicture(GetParam(), 1);
