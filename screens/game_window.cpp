@@ -4,8 +4,7 @@
 #include "accessibility.h"
 #include "form3_view.h"
 #include "screen_flow.h"
-#include "wayland_frame.h"
-#include "x_frame_hints.h"
+#include "window_frame.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt_message_box.h"
 
-#include "wayland_frame.h"
+#include "window_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
