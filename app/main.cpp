@@ -12,12 +12,12 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <chrono>
 
 namespace {
 
 // From main() to the title window on screen: a few seconds on any desktop that answers.
-constexpr int kStartUpSeconds = 10;
+constexpr std::chrono::seconds kStartUpLimit{10};
 
 } // namespace
 
@@ -27,13 +27,11 @@ int main(int argc, char* argv[])
 {
     // Qt aborts when its platform cannot open a window, and waits for good on a display that
     // does not answer: find out first, and say what is missing.
-    zf::StartUp startUp(kStartUpSeconds);
+    zf::StartUp startUp(kStartUpLimit);
     const zf::Desktop desktop = zf::probeDesktop(argc, argv);
     const zf::DesktopChoice choice = zf::chooseDesktop(desktop);
-    if (!choice.missing.empty()) {
-        std::fprintf(stderr, "%s\n", zf::noDesktopLine(choice).c_str());
-        return 1;
-    }
+    if (!choice.missing.empty())
+        startUp.fail(choice.missing);
     if (!choice.platform.empty())
         qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     startUp.trying(desktop.platform.value_or(choice.platform));

@@ -150,9 +150,9 @@ std::string noWindowInTime(int seconds)
     return "no window came up within " + std::to_string(seconds) + " seconds";
 }
 
-std::string noDesktopLine(const DesktopChoice& choice)
+std::string noDesktopLine(std::string_view missing)
 {
-    return "christmas-special: needs a graphical desktop: " + choice.missing;
+    return "christmas-special: needs a graphical desktop: " + std::string(missing);
 }
 
 } // namespace zf

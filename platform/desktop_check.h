@@ -52,7 +52,8 @@ std::optional<std::string> askedPlatform(std::span<const std::string_view> argum
 std::string askedDisplay(std::span<const std::string_view> arguments, std::string_view display);
 
 // The names in a list of platforms as Qt tries them in turn: entries split at ';', each
-// name before its options (after ':'), in lower case; empty entries are skipped.
+// name before its options (after ':'), in lower case. Qt skips the empty parts of both
+// splits, so ":nograb" names the platform "nograb" and ";;" none.
 std::vector<std::string> platformNames(std::string_view platforms);
 
 // The player's platform is kept; where every platform asked for is X or Wayland and none of
@@ -65,8 +66,8 @@ std::string platformFailed(std::string_view platforms);
 // What is missing when the first window was not up within the start-up's time.
 std::string noWindowInTime(int seconds);
 
-// The one line the game prints before it ends with status 1 when `choice.missing` is not
-// empty: "christmas-special: needs a graphical desktop: <missing>".
-std::string noDesktopLine(const DesktopChoice& choice);
+// The one line the game prints before it ends with status 1, when something is missing:
+// "christmas-special: needs a graphical desktop: <missing>".
+std::string noDesktopLine(std::string_view missing);
 
 } // namespace zf

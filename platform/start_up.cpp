@@ -3,60 +3,49 @@
 
 #include "desktop_check.h"
 
-#include <QString>
-#include <QStringList>
-#include <QtGlobal>
-
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace zf {
 
 namespace {
 
-// What the message handler needs, shared with Qt's threads.
-std::mutex heldMutex;
-QStringList held;
-std::string fatalLine;
-QtMessageHandler previousHandler = nullptr;
+// The one start-up, for Qt's message handler, which is a plain function.
+StartUp* g_startUp = nullptr;
 
-[[noreturn]] void endWith(const std::string& line)
+bool qtIsAskedToExplain()
 {
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
-    _exit(1);
-}
-
-// Qt's fatal message when no platform starts ("no Qt platform plugin could be initialized")
-// reaches the handler before Qt aborts.
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const std::lock_guard lock(heldMutex);
-    if (type == QtFatalMsg)
-        endWith(fatalLine);
-    held << qFormatLogMessage(type, context, message);
+    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0
+        || !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
 }
 
 } // namespace
 
-StartUp::StartUp(int seconds) : m_watch([this, seconds] { watch(seconds); })
+StartUp::StartUp(std::chrono::seconds limit) : m_explain(qtIsAskedToExplain())
 {
-    const std::lock_guard lock(heldMutex);
-    fatalLine = noDesktopLine({"", platformFailed("")});
-    previousHandler = qInstallMessageHandler(holdMessage);
+    g_startUp = this;
+    m_previous = qInstallMessageHandler(handle);
+    m_watch = std::thread([this, limit] { watch(limit); });
 }
 
 StartUp::~StartUp()
 {
     done();
+    const std::lock_guard lock(m_mutex);
+    g_startUp = nullptr;
 }
 
-void StartUp::trying(const std::string& platforms)
+void StartUp::trying(std::string_view platforms)
 {
-    const std::lock_guard lock(heldMutex);
-    fatalLine = noDesktopLine({"", platformFailed(platforms)});
+    const std::lock_guard lock(m_mutex);
+    m_platforms = platforms;
+}
+
+void StartUp::fail(std::string_view missing)
+{
+    m_mutex.lock();
+    end(missing);
 }
 
 void StartUp::done()
@@ -69,18 +58,50 @@ void StartUp::done()
     }
     m_doneChanged.notify_all();
     m_watch.join();
-    const std::lock_guard lock(heldMutex);
-    qInstallMessageHandler(previousHandler);
-    for (const QString& message : std::as_const(held))
+    const std::lock_guard lock(m_mutex);
+    qInstallMessageHandler(m_previous);
+    for (const QString& message : std::as_const(m_held))
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    held.clear();
+    m_held.clear();
 }
 
-void StartUp::watch(int seconds)
+// Qt's fatal message when no platform starts ("no Qt platform plugin could be initialized")
+// reaches the handler before Qt aborts. Messages come from Qt's threads too, one of them
+// perhaps just after done().
+void StartUp::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString line = qFormatLogMessage(type, context, message);
+    StartUp* startUp = g_startUp;
+    if (startUp != nullptr) {
+        const std::lock_guard lock(startUp->m_mutex);
+        if (!startUp->m_done) {
+            startUp->m_held << line;
+            if (type == QtFatalMsg)
+                startUp->end(platformFailed(startUp->m_platforms));
+            return;
+        }
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+void StartUp::watch(std::chrono::seconds limit)
 {
     std::unique_lock lock(m_mutex);
-    if (!m_doneChanged.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_done; }))
-        endWith(noDesktopLine({"", noWindowInTime(seconds)}));
+    if (!m_doneChanged.wait_for(lock, limit, [this] { return m_done; })) {
+        lock.release();
+        end(noWindowInTime(static_cast<int>(limit.count())));
+    }
+}
+
+void StartUp::end(std::string_view missing)
+{
+    if (m_explain) {
+        for (const QString& message : std::as_const(m_held))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    std::fprintf(stderr, "%s\n", noDesktopLine(missing).c_str());
+    std::fflush(stderr);
+    _exit(1);
 }
 
 } // namespace zf
