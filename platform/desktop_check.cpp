@@ -140,16 +140,6 @@ DesktopChoice chooseDesktop(const Desktop& desktop)
     return {"", xMissing(desktop) + " and " + waylandMissing(desktop)};
 }
 
-std::string platformFailed(std::string_view platforms)
-{
-    return "Qt could not start the platform \"" + std::string(platforms) + "\"";
-}
-
-std::string noWindowInTime(int seconds)
-{
-    return "no window came up within " + std::to_string(seconds) + " seconds";
-}
-
 std::string noDesktopLine(std::string_view missing)
 {
     return "christmas-special: needs a graphical desktop: " + std::string(missing);

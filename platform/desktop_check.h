@@ -60,12 +60,6 @@ std::vector<std::string> platformNames(std::string_view platforms);
 // them can open, or where none was asked for and neither can, says what is missing instead.
 DesktopChoice chooseDesktop(const Desktop& desktop);
 
-// What is missing when Qt itself could start none of the platforms asked for.
-std::string platformFailed(std::string_view platforms);
-
-// What is missing when the first window was not up within the start-up's time.
-std::string noWindowInTime(int seconds);
-
 // The one line the game prints before it ends with status 1, when something is missing:
 // "christmas-special: needs a graphical desktop: <missing>".
 std::string noDesktopLine(std::string_view missing);

@@ -14,19 +14,19 @@ namespace {
 // The one start-up, for Qt's message handler, which is a plain function.
 StartUp* g_startUp = nullptr;
 
-bool qtIsAskedToExplain()
-{
-    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0
-        || !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
-}
-
 } // namespace
 
-StartUp::StartUp(std::chrono::seconds limit) : m_explain(qtIsAskedToExplain())
+StartUp::StartUp(std::chrono::seconds limit)
+    : m_explain(qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0
+                || !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
 {
     g_startUp = this;
     m_previous = qInstallMessageHandler(handle);
-    m_watch = std::thread([this, limit] { watch(limit); });
+    m_watch = std::thread([this, limit] {
+        std::unique_lock lock(m_mutex);
+        if (!m_doneChanged.wait_for(lock, limit, [this] { return m_done; }))
+            end("no window came up within " + std::to_string(limit.count()) + " seconds");
+    });
 }
 
 StartUp::~StartUp()
@@ -71,26 +71,16 @@ void StartUp::done()
 void StartUp::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QString line = qFormatLogMessage(type, context, message);
-    StartUp* startUp = g_startUp;
-    if (startUp != nullptr) {
+    if (StartUp* startUp = g_startUp) {
         const std::lock_guard lock(startUp->m_mutex);
         if (!startUp->m_done) {
             startUp->m_held << line;
             if (type == QtFatalMsg)
-                startUp->end(platformFailed(startUp->m_platforms));
+                startUp->end("Qt could not start the platform \"" + startUp->m_platforms + "\"");
             return;
         }
     }
     std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
-void StartUp::watch(std::chrono::seconds limit)
-{
-    std::unique_lock lock(m_mutex);
-    if (!m_doneChanged.wait_for(lock, limit, [this] { return m_done; })) {
-        lock.release();
-        end(noWindowInTime(static_cast<int>(limit.count())));
-    }
 }
 
 void StartUp::end(std::string_view missing)

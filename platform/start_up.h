@@ -35,7 +35,6 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
-    void watch(std::chrono::seconds limit);
     // With the lock held.
     [[noreturn]] void end(std::string_view missing);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "form3.h"
-
 #include "form3_view.h"
+#include "game_window.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -65,35 +64,50 @@ QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
     return *item;
 }
 
+// The hiring window: the roster in the grid, hired rows yellow, and the three counters.
+class Form3 final : public GameWindow {
+public:
+    explicit Form3(ScreenFlow& flow)
+        : GameWindow(flow, Phase::Hiring),
+          m_grid(widget<QTableWidget>(View::grid)),
+          m_numbooked(widget<QLabel>(View::numbooked)),
+          m_costing(widget<QLabel>(View::costing)),
+          m_moneyleft(widget<QLabel>(View::moneyleft))
+    {
+        setUpGrid(m_grid);
+    }
+
+    void redraw() override
+    {
+        const View::Shown now = View::shown(game());
+        m_grid.setRowCount(static_cast<int>(now.rows.size()));
+        int r = 0;
+        for (const View::Row& row : now.rows) {
+            const QColor back = qcolour(row.back);
+            for (int c = 0; c < View::kColumns; ++c) {
+                QTableWidgetItem& item = cell(m_grid, r, c);
+                item.setText(qtext(row.cells[static_cast<std::size_t>(c)]));
+                item.setBackground(back);
+            }
+            ++r;
+        }
+        m_numbooked.setText(qtext(now.numbooked));
+        m_costing.setText(qtext(now.costing));
+        m_moneyleft.setText(qtext(now.moneyleft));
+    }
+
+private:
+    QTableWidget& m_grid;
+    QLabel& m_numbooked;
+    QLabel& m_costing;
+    QLabel& m_moneyleft;
+};
+
 } // namespace
 
-Form3::Form3(ScreenFlow& flow)
-    : GameWindow(flow, Phase::Hiring),
-      m_grid(widget<QTableWidget>(View::grid)),
-      m_numbooked(widget<QLabel>(View::numbooked)),
-      m_costing(widget<QLabel>(View::costing)),
-      m_moneyleft(widget<QLabel>(View::moneyleft))
+std::unique_ptr<GameWindow> makeHiringWindow(ScreenFlow& flow)
 {
-    setUpGrid(m_grid);
-}
-
-void Form3::redraw()
-{
-    const View::Shown now = View::shown(game());
-    m_grid.setRowCount(static_cast<int>(now.rows.size()));
-    int r = 0;
-    for (const View::Row& row : now.rows) {
-        const QColor back = qcolour(row.back);
-        for (int c = 0; c < View::kColumns; ++c) {
-            QTableWidgetItem& item = cell(m_grid, r, c);
-            item.setText(qtext(row.cells[static_cast<std::size_t>(c)]));
-            item.setBackground(back);
-        }
-        ++r;
-    }
-    m_numbooked.setText(qtext(now.numbooked));
-    m_costing.setText(qtext(now.costing));
-    m_moneyleft.setText(qtext(now.moneyleft));
+    return std::make_unique<Form3>(flow);
 }
 
 } // namespace zf

@@ -21,6 +21,16 @@ namespace {
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The style draws the frame of a grid, list, text box or drop-down with lines one device pixel
+// wide and rounds a drop-down's corners, which at scale factors above 1 leaves part of the
+// frame's logical pixel bare, showing whatever lies below. The control first fills its whole
+// rectangle with the palette's mid tone, the colour of that frame.
+void fillUnderFrame(QWidget& control)
+{
+    control.setBackgroundRole(QPalette::Mid);
+    control.setAutoFillBackground(true);
+}
+
 // A control of the front end's own: the grid, the picker, the report box or the drop-down,
 // placed, in its style's font and colours, and, but for the report, taken by the mouse alone.
 QWidget* makeOwnControl(QWidget* window, const Control& control)
@@ -99,9 +109,10 @@ void GameWindow::wire(QWidget& made, const Control& control)
             ? findChild<QComboBox*>(QString::fromLatin1(control.indexFrom),
                                     Qt::FindDirectChildrenOnly)
             : nullptr;
-        connect(static_cast<ClickLabel*>(&made), &ClickLabel::clicked, this, [this, name, entries] {
-            act({name, entries ? entries->currentIndex() : 0});
-        });
+        connect(static_cast<QAbstractButton*>(&made), &QAbstractButton::clicked, this,
+                [this, name, entries] {
+                    act({name, entries ? entries->currentIndex() : 0});
+                });
     } else if (auto* grid = qobject_cast<QTableWidget*>(&made)) {
         connect(grid, &QTableWidget::cellClicked, this, [this, name, grid](int row) {
             act({name, row});
@@ -116,8 +127,7 @@ void GameWindow::wire(QWidget& made, const Control& control)
 
 void GameWindow::act(const Click& click)
 {
-    Session session{m_flow.game(), m_flow.random(), m_flow.messages(), m_flow.programEnd()};
-    switch (zf::click(session, m_window, click)) {
+    switch (zf::click(m_flow.session(), m_window, click)) {
     case Outcome::Unchanged: break;
     case Outcome::Redraw: redraw(); break;
     case Outcome::Moved: m_flow.showPhase(m_flow.game().phase); break;

@@ -6,7 +6,10 @@
 #include "labels.h"
 #include "window_view.h"
 
+#include <QAbstractButton>
 #include <QWidget>
+
+#include <memory>
 
 namespace zf {
 
@@ -33,7 +36,7 @@ public:
 protected:
     const GameState& game() const;
     // The widget made for one of the window's controls.
-    template <typename T = ClickLabel> T& widget(const Control& control) const
+    template <typename T = QAbstractButton> T& widget(const Control& control) const
     {
         return *widgetOf<T>(this, control);
     }
@@ -53,5 +56,10 @@ private:
     ScreenFlow& m_flow;
     Phase m_window;
 };
+
+// The windows with controls of their own: the hiring grid, the card's picker, the report box.
+std::unique_ptr<GameWindow> makeHiringWindow(ScreenFlow& flow);
+std::unique_ptr<GameWindow> makeCardWindow(ScreenFlow& flow);
+std::unique_ptr<GameWindow> makeResultsWindow(ScreenFlow& flow);
 
 } // namespace zf

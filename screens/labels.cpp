@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "labels.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -16,11 +17,24 @@ namespace zf {
 
 namespace {
 
+// The alignment a label of the control draws its text with: its horizontal one, and centred
+// vertically for a button, at the top for every other label.
+Qt::Alignment qalignment(const Control& control)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    switch (alignmentOf(control)) {
+    case Align::Centre: horizontal = Qt::AlignHCenter; break;
+    case Align::Right: horizontal = Qt::AlignRight; break;
+    case Align::Auto:
+    case Align::Left: break;
+    }
+    return horizontal | (isButton(control.style) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
 // The name, place, text colour, back colour and font of a label of the control's style.
 void applyStyle(QWidget& label, const Control& control)
 {
-    label.setObjectName(QString::fromLatin1(control.name));
-    label.setGeometry(qrect(control.rect));
+    place(label, control);
     label.setFocusPolicy(Qt::NoFocus);
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, qcolour(textColourOf(control.style)));
@@ -71,78 +85,80 @@ QLabel* addLabel(QWidget* window, const Control& control)
     return label;
 }
 
-// The width of the sunken edge, as a QFrame draws it.
-constexpr int kEdge = kSunkenEdge.width;
+// A label that reports a single click with the left mouse button: pressed and released over
+// it. It paints itself as a label of its style: no focus, no pressed or hover look. To a
+// screen reader it is Qt's own button, whose "Press" clicks it a moment later; that click is
+// lost, as a mouse click would be, while a message box is up or the label is hidden.
+class ClickLabel final : public QAbstractButton {
+public:
+    ClickLabel(QWidget* parent, const Control& control)
+        : QAbstractButton(parent),
+          m_alignment(qalignment(control)),
+          m_sunken(isButton(control.style))
+    {
+        // Drawn as a label, from the label's colours rather than a button's.
+        setBackgroundRole(QPalette::Window);
+        setForegroundRole(QPalette::WindowText);
+        applyStyle(*this, control);
+        setText(qtext(control.text));
+        // A control without a text of its own (a venue zone) is known to a reader by its name.
+        if (!control.readerName.empty())
+            setAccessibleName(qtext(control.readerName));
+        // Inside the sunken edge, as a QFrame draws it.
+        if (m_sunken)
+            setContentsMargins(kSunkenEdge.width, kSunkenEdge.width, kSunkenEdge.width,
+                               kSunkenEdge.width);
+    }
 
-} // namespace
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_sunken)
+            qDrawWinPanel(&painter, rect(), palette(), true);
+        style()->drawItemText(&painter, contentsRect(),
+                              static_cast<int>(m_alignment) | Qt::TextWordWrap, palette(),
+                              isEnabled(), text(), foregroundRole());
+    }
 
-ClickLabel::ClickLabel(QWidget* parent, const Control& control)
-    : QAbstractButton(parent),
-      m_alignment(qalignment(control)),
-      m_sunken(isButton(control.style))
-{
-    // Drawn as a label, from the label's colours rather than a button's.
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
-    applyStyle(*this, control);
-    setText(qtext(control.text));
-    // A control without a text of its own (a venue zone) is known to a reader by its name.
-    if (!control.readerName.empty())
-        setAccessibleName(qtext(control.readerName));
-    if (m_sunken)
-        setContentsMargins(kEdge, kEdge, kEdge, kEdge);
-}
+    // The mouse is taken here rather than by QAbstractButton, which repaints the window's
+    // pending changes at once on every press and release, for a pressed look this label has not.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_pressed = event->button() == Qt::LeftButton;
+        event->accept();
+    }
 
-void ClickLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_sunken)
-        qDrawWinPanel(&painter, rect(), palette(), true);
-    style()->drawItemText(&painter, contentsRect(),
-                          static_cast<int>(m_alignment) | Qt::TextWordWrap, palette(), isEnabled(),
-                          text(), foregroundRole());
-}
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        event->accept();
+        if (click)
+            emit clicked();
+    }
 
-void ClickLabel::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
-void ClickLabel::timerEvent(QTimerEvent* event)
-{
     // The end of a reader's press: the click it makes is lost, like a mouse click, while a
     // message box holds the game or the label is no longer on screen.
-    const bool lost = QApplication::activeModalWidget() != nullptr || !isVisible();
-    const QSignalBlocker blocker(lost ? this : nullptr);
-    QAbstractButton::timerEvent(event);
-}
+    void timerEvent(QTimerEvent* event) override
+    {
+        const bool lost = QApplication::activeModalWidget() != nullptr || !isVisible();
+        const QSignalBlocker blocker(lost ? this : nullptr);
+        QAbstractButton::timerEvent(event);
+    }
+
+private:
+    Qt::Alignment m_alignment;
+    bool m_sunken;
+    bool m_pressed = false;
+};
+
+} // namespace
 
 QRect qrect(const Rect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
-}
-
-Qt::Alignment qalignment(const Control& control)
-{
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    switch (alignmentOf(control)) {
-    case Align::Centre: horizontal = Qt::AlignHCenter; break;
-    case Align::Right: horizontal = Qt::AlignRight; break;
-    case Align::Auto:
-    case Align::Left: break;
-    }
-    return horizontal | (isButton(control.style) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
 QColor qcolour(const Rgb& colour)
@@ -152,15 +168,10 @@ QColor qcolour(const Rgb& colour)
 
 QFont arial(const Font& font)
 {
-    return arial(font.pixelSize, font.bold);
-}
-
-QFont arial(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(font.pixelSize);
+    arial.setBold(font.bold);
+    return arial;
 }
 
 QWidget* makeLabel(QWidget* window, const Control& control)
@@ -174,19 +185,6 @@ void place(QWidget& widget, const Control& control)
 {
     widget.setObjectName(QString::fromLatin1(control.name));
     widget.setGeometry(qrect(control.rect));
-}
-
-void fillUnderFrame(QWidget& control)
-{
-    control.setBackgroundRole(QPalette::Mid);
-    control.setAutoFillBackground(true);
-}
-
-void setBackColour(QWidget& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, colour);
-    label.setPalette(palette);
 }
 
 QString qtext(std::string_view text)

@@ -2,9 +2,7 @@
 #include "screen_flow.h"
 
 #include "click_guard.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "game_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,9 +22,9 @@ std::unique_ptr<GameWindow> makeWindow(Phase phase, ScreenFlow& flow)
     switch (phase) {
     case Phase::Title:
     case Phase::VenueChoice: return std::make_unique<GameWindow>(flow, phase);
-    case Phase::Hiring: return std::make_unique<Form3>(flow);
-    case Phase::Card: return std::make_unique<Form4>(flow);
-    case Phase::Results: return std::make_unique<Form5>(flow);
+    case Phase::Hiring: return makeHiringWindow(flow);
+    case Phase::Card: return makeCardWindow(flow);
+    case Phase::Results: return makeResultsWindow(flow);
     }
     return nullptr;
 }
@@ -43,11 +41,8 @@ void centre(QWidget& window)
 } // namespace
 
 ScreenFlow::ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end)
-    : m_game(game),
-      m_random(random),
-      m_messages(messages),
-      m_end(end),
-      m_guard(std::make_unique<ClickGuard>([this](const QWidget& window) {
+    : m_session{game, random, messages, end},
+      m_guard(guardClicks([this](const QWidget& window) {
           const auto* game = qobject_cast<const GameWindow*>(&window);
           return game != nullptr && game != shownWindow();
       }))
@@ -58,7 +53,7 @@ ScreenFlow::~ScreenFlow() = default;
 
 void ScreenFlow::start()
 {
-    showPhase(m_game.phase);
+    showPhase(m_session.game.phase);
 }
 
 void ScreenFlow::showPhase(Phase newPhase)
@@ -81,7 +76,7 @@ void ScreenFlow::showPhase(Phase newPhase)
 
 void ScreenFlow::closeBoxClicked()
 {
-    m_end.endProgram();
+    m_session.end.endProgram();
 }
 
 GameWindow* ScreenFlow::window(Phase phase) const

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game_state.h"
-#include "message_box.h"
-#include "random_source.h"
+#include "window_view.h"
+
+#include <QObject>
 
 #include <array>
 #include <memory>
 
 namespace zf {
 
-class ClickGuard;
 class GameWindow;
 
 // The five windows over the one game state, and the moves between them. A window is made
@@ -40,20 +39,16 @@ public:
     // The window on screen, or nullptr before start().
     GameWindow* shownWindow() const;
 
-    GameState& game() const { return m_game; }
-    RandomSource& random() const { return m_random; }
-    MessageBox& messages() const { return m_messages; }
-    ProgramEnd& programEnd() const { return m_end; }
+    GameState& game() const { return m_session.game; }
+    // What a click of any window acts on.
+    Session& session() { return m_session; }
 
 private:
     GameWindow& windowFor(Phase phase);
 
-    GameState& m_game;
-    RandomSource& m_random;
-    MessageBox& m_messages;
-    ProgramEnd& m_end;
+    Session m_session;
     std::array<std::unique_ptr<GameWindow>, 5> m_windows;
-    std::unique_ptr<ClickGuard> m_guard;
+    std::unique_ptr<QObject> m_guard;
     Phase m_shown = Phase::Title;
     bool m_started = false;
 };

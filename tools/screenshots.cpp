@@ -7,7 +7,7 @@
 
 #include "artwork.h"
 #include "fakes.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
 #include "runtime_dir.h"
 #include "screens_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "game_window.h"
 #include "labels.h"
 #include "named_case.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
 #include "screen_flow.h"
 
 #include <QApplication>

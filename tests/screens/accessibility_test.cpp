@@ -17,6 +17,7 @@
 #include "screen_flow.h"
 #include "venue.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -162,7 +163,8 @@ TEST_P(EveryWindow, clickLabelsArePressableButtonsAndOtherLabelsReadAsTheirText)
         EXPECT_EQ(nameOf(item), label->text());
     }
     int buttons = 0;
-    for (ClickLabel* label : shown().findChildren<ClickLabel*>()) {
+    for (QAbstractButton* label :
+         shown().findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(item, nullptr);
         SCOPED_TRACE(qPrintable(label->objectName()));

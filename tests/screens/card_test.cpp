@@ -6,6 +6,7 @@
 #include "labels.h"
 #include "message_box.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 
@@ -94,9 +95,9 @@ TEST_F(CardTest, theOpenPickerLiesOverEveryControlThatTakesAClick)
 {
     click(Form4View::slot(1, Side::A));
     ASSERT_TRUE(picker()->isVisible());
-    const auto clickable = current().findChildren<ClickLabel*>();
+    const auto clickable = current().findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(clickable.size(), 14 + 14 + 7 + 2);
-    for (const ClickLabel* label : clickable) {
+    for (const QAbstractButton* label : clickable) {
         const QPoint centre = label->geometry().center();
         QWidget* top = current().childAt(centre);
         EXPECT_TRUE(top == picker() || picker()->isAncestorOf(top))

@@ -6,7 +6,7 @@
 
 #include "labels.h"
 #include "match_card.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
 
 #include <QAccessible>
 #include <QApplication>

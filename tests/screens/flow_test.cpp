@@ -6,6 +6,7 @@
 #include "game.h"
 #include "show_run.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -165,8 +166,9 @@ TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
     toResults();
     for (Phase phase :
          {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
-        for (const QWidget* label : flow->window(phase)->findChildren<QWidget*>()) {
-            if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const ClickLabel*>(label))
+        for (const QWidget* label :
+             flow->window(phase)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const QAbstractButton*>(label))
                 continue;
             const QString where = flow->window(phase)->objectName() + "." + label->objectName();
             const QString text = label->property("text").toString();
