@@ -107,7 +107,7 @@ std::string seen(const QWidget& window)
 class WaylandFrameTest : public ::testing::TestWithParam<Case> {
 protected:
     GameState game;
-    SeededRandom random{20051225};
+    SeededRandom random{kFixtureSeed};
     QtMessageBox boxes;
     FakeMessageBox recorded;
     RecordingEnd end{recorded};

@@ -41,8 +41,8 @@ constexpr int kClicksPerShard = 5'000;
 
 constexpr std::array<Phase, 5> kPhases = {Phase::Title, Phase::VenueChoice, Phase::Hiring,
                                           Phase::Card, Phase::Results};
-const QColor kMarked{0xC0, 0xC0, 0x00};
-const QColor kUnmarked{0x00, 0x00, 0x40};
+// The seed of the first shard's session.
+constexpr std::uint64_t kFirstSessionSeed = 0xC1C0000;
 
 // One game from program start: its state, the windows over it and the seeded player.
 class ClickSession {
@@ -309,7 +309,7 @@ private:
                 QString::number(row.wage),
                 row.hired ? QStringLiteral("Click To Unbook") : QStringLiteral("Click To Hire")};
             // clang-format on
-            const QColor colour = row.hired ? QColor(0xFF, 0xFF, 0x00) : QColor(0xFF, 0xFF, 0xFF);
+            const QColor colour = qcolour(row.hired ? Form3View::kHiredBack : Form3View::kFreeBack);
             for (int c = 0; c < 5; ++c) {
                 const QTableWidgetItem* item = grid->item(r, c);
                 if (!item || item->text() != texts[static_cast<std::size_t>(c)])
@@ -334,7 +334,8 @@ private:
                 const bool marked =
                     card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
                 if (!arrow
-                    || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
+                    || arrow->palette().color(QPalette::Window)
+                        != qcolour(Form4View::arrowBack(marked)))
                     return std::string("arrow ") + arrowControl.name + " has the wrong colour";
             }
         }
@@ -378,7 +379,7 @@ class RandomClicks : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomClicks, leaveOneWindowVisibleShowingExactlyTheGameState)
 {
-    const auto seed = static_cast<std::uint64_t>(GetParam()) + 0xC1C0000ULL;
+    const auto seed = kFirstSessionSeed + static_cast<std::uint64_t>(GetParam());
     ClickSession session(seed, nullptr);
     for (int i = 0; i < kClicksPerShard; ++i) {
         const std::string problem = session.click();

@@ -13,8 +13,8 @@
 namespace zf::test {
 namespace {
 
-const QColor kLit{0xC0, 0xC0, 0x00};
-const QColor kUnlit{0x00, 0x00, 0x40};
+const QColor kLit = qcolour(Form4View::arrowBack(true));
+const QColor kUnlit = qcolour(Form4View::arrowBack(false));
 
 class CardTest : public ScreensTest {
 protected:

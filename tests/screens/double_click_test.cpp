@@ -136,7 +136,7 @@ protected:
         flow.reset();
         QApplication::processEvents();
         game = GameState{};
-        random = SeededRandom{20051225};
+        random.rewind();
         messages = FakeMessageBox{};
         end.messagesBeforeEnd.clear();
         flow = std::make_unique<ScreenFlow>(game, random, messages, end);

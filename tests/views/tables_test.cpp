@@ -3,6 +3,7 @@
 
 #include "form2_view.h"
 #include "form3_view.h"
+#include "form4_view.h"
 #include "window_view.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,16 @@ TEST(TablesTest, aControlTakesItsIndexFromADropDownMadeBeforeItInItsWindow)
         }
     }
     EXPECT_EQ(std::string_view(Form3View::go.indexFrom), Form3View::sortKey.name);
+}
+
+// The colours the windows have always had, which the window tests read from here.
+TEST(TablesTest, theColoursOfTheButtonsTheArrowsAndTheGridRowsAreTheWindowsOwn)
+{
+    EXPECT_EQ(kButtonBack, (Rgb{0x00, 0x00, 0x40}));
+    EXPECT_EQ(Form4View::arrowBack(true), (Rgb{0xC0, 0xC0, 0x00}));
+    EXPECT_EQ(Form4View::arrowBack(false), kButtonBack);
+    EXPECT_EQ(Form3View::kHiredBack, (Rgb{0xFF, 0xFF, 0x00}));
+    EXPECT_EQ(Form3View::kFreeBack, (Rgb{0xFF, 0xFF, 0xFF}));
 }
 
 // The venue window's figures are the venue table's, written as the window has always shown

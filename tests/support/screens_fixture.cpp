@@ -2,7 +2,6 @@
 #include "screens_fixture.h"
 
 #include "match_card.h"
-#include "play.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +31,8 @@ void WindowPlayer::clickCell(int row, int column)
     QTableWidgetItem* item = table.item(row, column);
     if (!item)
         throw std::logic_error("no cell " + std::to_string(row) + ", " + std::to_string(column));
+    if (!QTest::qWaitForWindowExposed(table.window()))
+        throw std::logic_error("the hiring window is not on screen");
     table.scrollToItem(item);
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(item).center());
 }
@@ -79,11 +80,6 @@ void ScreensTest::TearDown()
     QApplication::processEvents();
 }
 
-GameWindow& ScreensTest::current() const
-{
-    return WindowPlayer(*flow).current();
-}
-
 std::vector<GameWindow*> ScreensTest::visibleWindows() const
 {
     std::vector<GameWindow*> visible;
@@ -98,18 +94,7 @@ std::vector<GameWindow*> ScreensTest::visibleWindows() const
 
 QString ScreensTest::text(const Control& c) const
 {
-    if (const auto* label = qobject_cast<const QLabel*>(control(c)))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control(c)))
-        return button->text();
-    return {};
-}
-
-void ScreensTest::click(const Control& c)
-{
-    QWidget* label = control(c);
-    ASSERT_NE(label, nullptr);
-    QTest::mouseClick(label, Qt::LeftButton);
+    return control(c)->property("text").toString();
 }
 
 void ScreensTest::clickAt(QPoint point)
@@ -126,33 +111,24 @@ QTableWidget* ScreensTest::grid() const
     return control<QTableWidget>(Form3View::grid);
 }
 
-void ScreensTest::clickCell(int row, int column)
-{
-    QTableWidget* table = grid();
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window()));
-    QTableWidgetItem* item = table->item(row, column);
-    ASSERT_NE(item, nullptr) << "no cell " << row << ", " << column;
-    table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
-}
-
 std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const
 {
+    const QColor hired = qcolour(Form3View::kHiredBack);
+    const QColor free = qcolour(Form3View::kFreeBack);
     std::vector<ShownRow> rows;
     const QTableWidget* table = grid();
-    for (int r = 0; table && r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->rowCount(); ++r) {
         ShownRow row{{}, false};
         int yellow = 0;
         for (int c = 0; c < table->columnCount(); ++c) {
             row.texts << table->item(r, c)->text();
             const QColor colour = table->item(r, c)->background().color();
-            EXPECT_TRUE(colour == QColor(0xFFFF00) || colour == QColor(0xFFFFFF))
+            EXPECT_TRUE(colour == hired || colour == free)
                 << "row " << r << " column " << c << " is " << qPrintable(colour.name());
-            yellow += colour == QColor(0xFFFF00) ? 1 : 0;
+            yellow += colour == hired ? 1 : 0;
         }
         EXPECT_TRUE(yellow == 0 || yellow == table->columnCount())
-            << "row " << r << " has " << yellow << " yellow cells";
+            << "row " << r << " has " << yellow << " cells on the hired colour";
         row.yellow = yellow == table->columnCount();
         rows.push_back(row);
     }
@@ -164,23 +140,10 @@ QListWidget* ScreensTest::picker() const
     return control<QListWidget>(Form4View::picker);
 }
 
-void ScreensTest::clickEntry(int index)
-{
-    QListWidget* list = picker();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isVisible()) << "the picker is closed";
-    QListWidgetItem* item = list->item(index);
-    ASSERT_NE(item, nullptr) << "no picker entry " << index;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 QColor ScreensTest::paintedBackColour(const Control& c) const
 {
-    QWidget* label = control(c);
-    if (!label)
-        return {};
     // Just inside the two-pixel sunken edge, clear of the centred text.
-    return label->grab().toImage().pixelColor(3, 3);
+    return control(c)->grab().toImage().pixelColor(3, 3);
 }
 
 void ScreensTest::toHiring(int venueRow)
@@ -195,7 +158,7 @@ void ScreensTest::toHiring(int venueRow)
 void ScreensTest::hireCheapest()
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
-    WindowPlayer(*flow).hireCheapest();
+    player().hireCheapest();
 }
 
 void ScreensTest::toCard()
@@ -207,7 +170,7 @@ void ScreensTest::toCard()
 
 void ScreensTest::bookAll()
 {
-    WindowPlayer(*flow).bookAll();
+    player().bookAll();
     ASSERT_TRUE(game.card.isComplete());
 }
 
@@ -218,6 +181,13 @@ void ScreensTest::toResults()
     bookAll();
     click(Form4View::confirm);
     ASSERT_EQ(game.phase, Phase::Results);
+}
+
+void ScreensTest::showStage(Stage stage)
+{
+    game = reach(stage);
+    flow->showPhase(game.phase);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
 }
 
 } // namespace zf::test
