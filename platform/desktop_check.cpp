@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_check.h"
+#include "desktop.h"
 
 #include <algorithm>
 
@@ -76,12 +76,9 @@ std::optional<std::string> lastOption(std::span<const std::string_view> argument
 std::string joined(const std::vector<std::string>& reasons)
 {
     std::string text;
-    std::vector<std::string> said;
-    for (const std::string& reason : reasons) {
-        if (std::find(said.begin(), said.end(), reason) != said.end())
-            continue;
-        said.push_back(reason);
-        text += (text.empty() ? "" : " and ") + reason;
+    for (auto reason = reasons.begin(); reason != reasons.end(); ++reason) {
+        if (std::find(reasons.begin(), reason, *reason) == reason)
+            text += (text.empty() ? "" : " and ") + *reason;
     }
     return text;
 }

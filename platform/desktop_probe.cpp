@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_probe.h"
+#include "desktop.h"
 
 #include <QCoreApplication>
 #include <QDir>

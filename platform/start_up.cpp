@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "start_up.h"
 
-#include "desktop_check.h"
+#include "desktop.h"
 
 #include <unistd.h>
 

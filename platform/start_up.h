@@ -23,8 +23,6 @@ class StartUp {
 public:
     explicit StartUp(std::chrono::seconds limit);
     ~StartUp();
-    StartUp(const StartUp&) = delete;
-    StartUp& operator=(const StartUp&) = delete;
 
     // The platforms Qt is about to try, named by the line if Qt can start none of them.
     void trying(std::string_view platforms);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_check.h"
+#include "desktop.h"
 #include "named_case.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The start-up's look at the desktop, in a process of its own without Qt's application.
 
-#include "desktop_probe.h"
+#include "desktop.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The start-up's look at the player's desktop before Qt, which aborts where it cannot open a
+// window, picks its platform; only probeDesktop and platformPluginDirs ask the system or Qt.
+
+#include <QStringList>
+
 #include <optional>
 #include <span>
 #include <string>
@@ -16,8 +21,7 @@ enum class Reach {
     Open,   // it answered: a window can open there
 };
 
-// What the start-up finds out about the player's desktop before Qt picks its platform, which
-// ends the program in an abort when it cannot open a window.
+// What the start-up finds out about the player's desktop.
 struct Desktop {
     // The platforms Qt is asked for, as the player set them ("wayland;xcb"); none when the
     // player left the choice to the game.
@@ -63,5 +67,16 @@ DesktopChoice chooseDesktop(const Desktop& desktop);
 // The one line the game prints before it ends with status 1, when something is missing:
 // "christmas-special: needs a graphical desktop: <missing>".
 std::string noDesktopLine(std::string_view missing);
+
+// Looks at the player's desktop the way Qt is going to: the platform and the X display asked
+// for by Qt's options or the environment, whether the X display answers, whether the Wayland
+// compositor's socket takes a connection, and whether Qt's Wayland plugin is installed. No
+// look waits longer than two seconds, however the display behaves.
+Desktop probeDesktop(int argc, char* argv[]);
+
+// Where Qt looks for its platform plugins, as it lists them before the application exists:
+// QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each of its library paths (the folders of
+// QT_PLUGIN_PATH, then its own).
+QStringList platformPluginDirs();
 
 } // namespace zf

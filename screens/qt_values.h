@@ -20,12 +20,6 @@ QColor qcolour(const Rgb& colour);
 // Arial at the font's pixel size.
 QFont arial(const Font& font);
 
-// Makes the label of a control of a label style on the window, on top of those made before:
-// for the styles that take clicks a button drawn as a label, which reports a single click
-// with the left mouse button (pressed and released over it) and, to a screen reader, "Press"
-// a moment later (lost, like a click, while a message box is up or the label is hidden); a
-// QLabel for the others, whose text the player may select and copy when the control says so.
-QWidget* makeLabel(QWidget* window, const Control& control);
 // The widget made for a control of the window.
 template <typename T> T* widgetOf(const QWidget* window, const Control& control)
 {
