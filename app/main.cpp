@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "accessibility.h"
 #include "artwork.h"
-#include "desktop_check.h"
-#include "desktop_probe.h"
+#include "desktop.h"
 #include "game_state.h"
 #include "qt_ports.h"
 #include "random_source.h"
@@ -50,7 +48,6 @@ int main(int argc, char* argv[])
     zf::ClockRandomSource random;
     zf::QtMessageBox messages;
     zf::QtProgramEnd end;
-    zf::installAccessibility();
     zf::ScreenFlow flow(game, random, messages, end);
     flow.start();
     startUp.done();

@@ -26,31 +26,6 @@ QString headerStyleSheet()
         .arg(View::kHeaderPadding);
 }
 
-void setUpGrid(QTableWidget& grid)
-{
-    grid.setColumnCount(View::kColumns);
-    QStringList titles;
-    for (std::string_view title : View::kColumnTitles)
-        titles << qtext(title);
-    grid.setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < View::kColumns; ++c)
-        grid.setColumnWidth(c, View::kColumnWidths[static_cast<std::size_t>(c)]);
-    QHeaderView* header = grid.horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setHighlightSections(false);
-    header->setFont(grid.font());
-    header->setStyleSheet(headerStyleSheet());
-    grid.verticalHeader()->hide();
-    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid.verticalHeader()->setDefaultSectionSize(QFontMetrics(grid.font()).height()
-                                                 + View::kRowPadding);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setWordWrap(false);
-}
-
 QTableWidgetItem& cell(QTableWidget& grid, int row, int column)
 {
     QTableWidgetItem* item = grid.item(row, column);
@@ -74,7 +49,27 @@ public:
           m_costing(widget<QLabel>(View::costing)),
           m_moneyleft(widget<QLabel>(View::moneyleft))
     {
-        setUpGrid(m_grid);
+        m_grid.setColumnCount(View::kColumns);
+        QStringList titles;
+        for (std::string_view title : View::kColumnTitles)
+            titles << qtext(title);
+        m_grid.setHorizontalHeaderLabels(titles);
+        for (int c = 0; c < View::kColumns; ++c)
+            m_grid.setColumnWidth(c, View::kColumnWidths[static_cast<std::size_t>(c)]);
+        QHeaderView* header = m_grid.horizontalHeader();
+        header->setSectionsClickable(false);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setHighlightSections(false);
+        header->setFont(m_grid.font());
+        header->setStyleSheet(headerStyleSheet());
+        m_grid.verticalHeader()->hide();
+        m_grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        m_grid.verticalHeader()->setDefaultSectionSize(QFontMetrics(m_grid.font()).height()
+                                                       + View::kRowPadding);
+        m_grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_grid.setWordWrap(false);
     }
 
     void redraw() override

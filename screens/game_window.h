@@ -3,7 +3,7 @@
 
 #include "artwork.h"
 #include "game_state.h"
-#include "labels.h"
+#include "qt_values.h"
 #include "window_view.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,9 @@ class ScreenFlow;
 // A window as its description in views says: the caption, a fixed 792 x 573 client area, the
 // snowflake, a close box but no minimise or maximise box, the background picture drawn
 // unscaled from the top-left corner, and every control of controlsOf(window), each click of
-// which goes to click(). It shows the game state and keeps none of its own. The title and
+// which goes to click(); to a screen reader a window named by its caption, whose labels, grid
+// and picker are Qt's own buttons, table and list. It shows the game state and keeps none of
+// its own. The title and
 // venue windows are this alone; the others add what only they have: the grid, the picker and
 // the report box, and what they show of the game.
 class GameWindow : public QWidget {

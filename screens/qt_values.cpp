@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt_values.h"
 
-#include <QFont>
-
 namespace zf {
 
 QRect qrect(const Rect& rect)
@@ -13,20 +11,6 @@ QRect qrect(const Rect& rect)
 QColor qcolour(const Rgb& colour)
 {
     return {colour.red, colour.green, colour.blue};
-}
-
-QFont arial(const Font& font)
-{
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(font.pixelSize);
-    arial.setBold(font.bold);
-    return arial;
-}
-
-void place(QWidget& widget, const Control& control)
-{
-    widget.setObjectName(QString::fromLatin1(control.name));
-    widget.setGeometry(qrect(control.rect));
 }
 
 QString qtext(std::string_view text)

@@ -12,11 +12,6 @@ namespace zf {
 
 namespace {
 
-std::size_t slotOf(Phase phase)
-{
-    return static_cast<std::size_t>(phase);
-}
-
 std::unique_ptr<GameWindow> makeWindow(Phase phase, ScreenFlow& flow)
 {
     switch (phase) {
@@ -74,14 +69,9 @@ void ScreenFlow::showPhase(Phase newPhase)
     m_started = true;
 }
 
-void ScreenFlow::closeBoxClicked()
-{
-    m_session.end.endProgram();
-}
-
 GameWindow* ScreenFlow::window(Phase phase) const
 {
-    return m_windows.at(slotOf(phase)).get();
+    return m_windows.at(static_cast<std::size_t>(phase)).get();
 }
 
 GameWindow* ScreenFlow::shownWindow() const
@@ -91,7 +81,7 @@ GameWindow* ScreenFlow::shownWindow() const
 
 GameWindow& ScreenFlow::windowFor(Phase phase)
 {
-    auto& slot = m_windows.at(slotOf(phase));
+    auto& slot = m_windows.at(static_cast<std::size_t>(phase));
     if (!slot) {
         slot = makeWindow(phase, *this);
         centre(*slot);

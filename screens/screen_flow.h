@@ -20,8 +20,6 @@ class ScreenFlow {
 public:
     ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end);
     ~ScreenFlow();
-    ScreenFlow(const ScreenFlow&) = delete;
-    ScreenFlow& operator=(const ScreenFlow&) = delete;
 
     // Shows the window of the game's phase, centred; at program start that is the title.
     void start();
@@ -29,8 +27,6 @@ public:
     // activated, then the window of the old phase is hidden. For the phase already on
     // screen it only redraws.
     void showPhase(Phase newPhase);
-    // The close box of any window: the program ends.
-    void closeBoxClicked();
 
     // The window of a phase, or nullptr while it has not been needed yet.
     GameWindow* window(Phase phase) const;

@@ -68,9 +68,8 @@ Outcome Form3View::click(Session& session, const Click& click)
 
 ShowReset Form3View::resetOnShow(Phase from)
 {
-    if (from != Phase::VenueChoice)
-        return {};
-    return {.sortKeyToFirst = true, .gridToTop = true};
+    const bool fresh = from == Phase::VenueChoice;
+    return {.sortKeyToFirst = fresh, .gridToTop = fresh};
 }
 
 } // namespace zf

@@ -9,9 +9,9 @@
 #include "form1_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
 #include "named_case.h"
 #include "qt_ports.h"
+#include "qt_values.h"
 #include "screen_flow.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "form5_view.h"
 #include "game_window.h"
 #include "invariants.h"
-#include "labels.h"
+#include "qt_values.h"
 #include "runtime_dir.h"
 #include "screen_flow.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader finds on the five windows, asked in process through QAccessible.
 
-#include "accessibility.h"
 #include "fakes.h"
 #include "form3_view.h"
 #include "form4_view.h"
@@ -9,10 +8,10 @@
 #include "game.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
 #include "match_card.h"
 #include "message_box.h"
 #include "play.h"
+#include "qt_values.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "screens_fixture.h"
@@ -46,12 +45,6 @@ QString nameOf(QAccessibleInterface* item)
 
 class AccessibilityTest : public test::ScreensTest {
 protected:
-    void SetUp() override
-    {
-        installAccessibility();
-        ScreensTest::SetUp();
-    }
-
     GameWindow& shown() const { return *flow->window(flow->shownPhase()); }
 
     // The button a reader finds by its name among the children of the window on screen.

@@ -3,8 +3,8 @@
 
 #include "screens_fixture.h"
 
-#include "labels.h"
 #include "message_box.h"
+#include "qt_values.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "screens_fixture.h"
 
-#include "labels.h"
 #include "match_card.h"
 #include "qt_ports.h"
+#include "qt_values.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
+#include "qt_values.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "screens_fixture.h"

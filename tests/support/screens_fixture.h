@@ -12,8 +12,8 @@
 #include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
 #include "play.h"
+#include "qt_values.h"
 #include "screen_flow.h"
 
 #include <QColor>
