@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "accessibility.h"
 #include "artwork.h"
-#include "desktop_check.h"
-#include "desktop_probe.h"
+#include "desktop.h"
 #include "game_state.h"
-#include "qt_message_box.h"
-#include "qt_program_end.h"
+#include "qt_ports.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "start_up.h"
 
 #include <QApplication>
 
-#include <cstdio>
+#include <chrono>
 
 namespace {
 
 // From main() to the title window on screen: a few seconds on any desktop that answers.
-constexpr int kStartUpSeconds = 10;
+constexpr std::chrono::seconds kStartUpLimit{10};
 
 } // namespace
 
@@ -27,13 +24,11 @@ int main(int argc, char* argv[])
 {
     // Qt aborts when its platform cannot open a window, and waits for good on a display that
     // does not answer: find out first, and say what is missing.
-    zf::StartUp startUp(kStartUpSeconds);
+    zf::StartUp startUp(kStartUpLimit);
     const zf::Desktop desktop = zf::probeDesktop(argc, argv);
     const zf::DesktopChoice choice = zf::chooseDesktop(desktop);
-    if (!choice.missing.empty()) {
-        std::fprintf(stderr, "%s\n", zf::noDesktopLine(choice).c_str());
-        return 1;
-    }
+    if (!choice.missing.empty())
+        startUp.fail(choice.missing);
     if (!choice.platform.empty())
         qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
     startUp.trying(desktop.platform.value_or(choice.platform));
@@ -53,7 +48,6 @@ int main(int argc, char* argv[])
     zf::ClockRandomSource random;
     zf::QtMessageBox messages;
     zf::QtProgramEnd end;
-    zf::installAccessibility();
     zf::ScreenFlow flow(game, random, messages, end);
     flow.start();
     startUp.done();

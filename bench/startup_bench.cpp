@@ -251,25 +251,25 @@ int playthroughChild(int argc, char** argv)
 
     using namespace zf;
     Player p(child.flow, child.watch);
-    p.move(Form1::bringItOn, "first Form1->Form2 (Bring It On!)");
-    p.move(Form2::zone(5), "first Form2->Form3 (venue)");
+    p.move(Form1View::bringItOn, "first Form1->Form2 (Bring It On!)");
+    p.move(Form2View::zone(5), "first Form2->Form3 (venue)");
     p.clicks().hireCheapest();
-    p.move(Form3::ok, "first Form3->Form4 (OK)");
+    p.move(Form3View::ok, "first Form3->Form4 (OK)");
     child.messages.answer(Answer::Yes);
-    p.move(Form4::back, "later Form4->Form3 (Back, Yes)");
-    p.move(Form3::back, "later Form3->Form2 (Back)");
-    p.move(Form2::zone(3), "later Form2->Form3 (venue)");
+    p.move(Form4View::back, "later Form4->Form3 (Back, Yes)");
+    p.move(Form3View::back, "later Form3->Form2 (Back)");
+    p.move(Form2View::zone(3), "later Form2->Form3 (venue)");
     p.clicks().hireCheapest();
-    p.move(Form3::ok, "later Form3->Form4 (OK)");
+    p.move(Form3View::ok, "later Form3->Form4 (OK)");
     p.clicks().bookAll();
-    p.move(Form4::confirm, "first Form4->Form5 (Confirm Show)");
-    p.move(Form5::tryAgain, "later Form5->Form1 (Try Again)");
-    p.move(Form1::bringItOn, "later Form1->Form2 (Bring It On!)");
-    p.move(Form2::zone(4), "later Form2->Form3 (venue) after a new roll");
+    p.move(Form4View::confirm, "first Form4->Form5 (Confirm Show)");
+    p.move(Form5View::tryAgain, "later Form5->Form1 (Try Again)");
+    p.move(Form1View::bringItOn, "later Form1->Form2 (Bring It On!)");
+    p.move(Form2View::zone(4), "later Form2->Form3 (venue) after a new roll");
     p.clicks().hireCheapest();
-    p.move(Form3::ok, "later Form3->Form4 (OK) after a new roll");
+    p.move(Form3View::ok, "later Form3->Form4 (OK) after a new roll");
     p.clicks().bookAll();
-    p.move(Form4::confirm, "later Form4->Form5 (Confirm Show)");
+    p.move(Form4View::confirm, "later Form4->Form5 (Confirm Show)");
     mark("peak-rss", peakRssKb());
     leaveNow();
 }

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QLinearGradient>
 #include <QMap>
 #include <QPainter>
 #include <QResource>
@@ -21,15 +20,6 @@ QLatin1String fileName(Picture picture)
 {
     const std::string_view name = pictureName(picture);
     return QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The common sky, drawn only where a picture is missing.
-void paintSky(QPainter& painter)
-{
-    QLinearGradient sky(0, 0, kPictureWidth, kPictureHeight);
-    sky.setColorAt(0, QColor(0x05, 0x08, 0x26));
-    sky.setColorAt(1, QColor(0x55, 0x29, 0x8a));
-    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), sky);
 }
 
 // A picture that is slow to draw (the title, with its glowing letters) comes drawn ahead at
@@ -65,10 +55,7 @@ QPixmap makeBackgroundPicture(Picture picture, qreal ratio)
     pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&pixmap);
     QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(fileName(picture)));
-    if (svg.isValid())
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
-    else
-        paintSky(painter);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     return pixmap;
 }
 

@@ -3,42 +3,45 @@
 
 #include "artwork.h"
 #include "game_state.h"
+#include "qt_values.h"
 #include "window_view.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
-#include <span>
+#include <memory>
 
 namespace zf {
 
 class ScreenFlow;
 
-// The frame every window shares: the caption, a fixed 792 x 573 client area, the snowflake,
-// a close box but no minimise or maximise box, and a background picture drawn unscaled from
-// the top-left corner. A window shows the game state and keeps none of its own.
+// A window as its description in views says: the caption, a fixed 792 x 573 client area, the
+// snowflake, a close box but no minimise or maximise box, the background picture drawn
+// unscaled from the top-left corner, and every control of controlsOf(window), each click of
+// which goes to click(); to a screen reader a window named by its caption, whose labels, grid
+// and picker are Qt's own buttons, table and list. It shows the game state and keeps none of
+// its own. The title and
+// venue windows are this alone; the others add what only they have: the grid, the picker and
+// the report box, and what they show of the game.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window of a phase, named, captioned and drawn as its description says, with the
-    // description's controls on it.
     GameWindow(ScreenFlow& flow, Phase window);
 
-    // Brings every control up to date with the game state.
-    virtual void redraw() = 0;
-    // Called by the screen flow just before the window is shown for a move from the window
-    // of phase `from`; the default redraws.
-    virtual void prepareToShow(Phase from);
+    // Brings every control up to date with the game state; the title and venue windows show
+    // fixed texts only.
+    virtual void redraw() {}
+    // Called by the screen flow just before the window is shown for a move from the window of
+    // phase `from`: redraws, then puts back what resetOnShow says.
+    void prepareToShow(Phase from);
 
 protected:
-    ScreenFlow& flow() const { return m_flow; }
-    // What a click handler calls once its move is made: shows the window of the phase the
-    // game is now in, or redraws this one when the phase is unchanged.
-    void moved();
-    // Hands a click on one of the window's controls to the rules and puts the outcome on
-    // screen.
-    void act(const Click& click);
-    // Makes each clickable label among the controls act on its click.
-    void actOnClicks(std::span<const Control> controls);
+    const GameState& game() const;
+    // The widget made for one of the window's controls.
+    template <typename T = QAbstractButton> T& widget(const Control& control) const
+    {
+        return *widgetOf<T>(this, control);
+    }
 
     void paintEvent(QPaintEvent* event) override;
     // On X, asks the window manager for a frame that cannot be resized, at every showing.
@@ -46,8 +49,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes the click of the control's widget go to the rules.
+    void wire(QWidget& made, const Control& control);
+    // Hands a click on one of the window's controls to the rules and puts the outcome on
+    // screen.
+    void act(const Click& click);
+
     ScreenFlow& m_flow;
     Phase m_window;
 };
+
+// The windows with controls of their own: the hiring grid, the card's picker, the report box.
+std::unique_ptr<GameWindow> makeHiringWindow(ScreenFlow& flow);
+std::unique_ptr<GameWindow> makeCardWindow(ScreenFlow& flow);
+std::unique_ptr<GameWindow> makeResultsWindow(ScreenFlow& flow);
 
 } // namespace zf

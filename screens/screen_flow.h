@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game_state.h"
-#include "message_box.h"
-#include "random_source.h"
+#include "window_view.h"
+
+#include <QObject>
 
 #include <array>
 #include <memory>
 
 namespace zf {
 
-class ClickGuard;
 class GameWindow;
 
 // The five windows over the one game state, and the moves between them. A window is made
@@ -21,8 +20,6 @@ class ScreenFlow {
 public:
     ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end);
     ~ScreenFlow();
-    ScreenFlow(const ScreenFlow&) = delete;
-    ScreenFlow& operator=(const ScreenFlow&) = delete;
 
     // Shows the window of the game's phase, centred; at program start that is the title.
     void start();
@@ -30,8 +27,6 @@ public:
     // activated, then the window of the old phase is hidden. For the phase already on
     // screen it only redraws.
     void showPhase(Phase newPhase);
-    // The close box of any window: the program ends.
-    void closeBoxClicked();
 
     // The window of a phase, or nullptr while it has not been needed yet.
     GameWindow* window(Phase phase) const;
@@ -40,20 +35,16 @@ public:
     // The window on screen, or nullptr before start().
     GameWindow* shownWindow() const;
 
-    GameState& game() const { return m_game; }
-    RandomSource& random() const { return m_random; }
-    MessageBox& messages() const { return m_messages; }
-    ProgramEnd& programEnd() const { return m_end; }
+    GameState& game() const { return m_session.game; }
+    // What a click of any window acts on.
+    Session& session() { return m_session; }
 
 private:
     GameWindow& windowFor(Phase phase);
 
-    GameState& m_game;
-    RandomSource& m_random;
-    MessageBox& m_messages;
-    ProgramEnd& m_end;
+    Session m_session;
     std::array<std::unique_ptr<GameWindow>, 5> m_windows;
-    std::unique_ptr<ClickGuard> m_guard;
+    std::unique_ptr<QObject> m_guard;
     Phase m_shown = Phase::Title;
     bool m_started = false;
 };

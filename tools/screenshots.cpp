@@ -7,7 +7,7 @@
 
 #include "artwork.h"
 #include "fakes.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
 #include "runtime_dir.h"
 #include "screens_fixture.h"
 
@@ -100,43 +100,43 @@ void playThrough(ScreenFlow& flow, PicturedBox& messages)
 {
     test::WindowPlayer player(flow);
     const auto book = [&](int n, Side side) {
-        player.click(Form4::slot(n, side));
+        player.click(Form4View::slot(n, side));
         player.clickEntry(0);
     };
 
     flow.start();
     shot(flow, "1-title.png");
     saveIcons();
-    player.click(Form1::bringItOn);
+    player.click(Form1View::bringItOn);
     shot(flow, "2-venues.png");
 
-    player.click(Form2::zone(4));
+    player.click(Form2View::zone(4));
     player.hireCheapest();
     shot(flow, "3-hiring.png");
     messages.nextName("3b-hiring-message.png");
     player.clickCell(kShowSize);
 
-    player.click(Form3::ok);
+    player.click(Form3View::ok);
     book(1, Side::A);
     book(1, Side::B);
     book(2, Side::A);
-    player.click(Form4::arrow(1, Side::A));
+    player.click(Form4View::arrow(1, Side::A));
     shot(flow, "4-card.png");
-    player.click(Form4::slot(2, Side::B));
+    player.click(Form4View::slot(2, Side::B));
     shot(flow, "4b-card-picker.png");
     player.clickEntry(0);
     player.bookAll();
-    player.click(Form4::arrow(2, Side::B));
-    player.click(Form4::arrow(4, Side::A));
-    player.click(Form4::arrow(7, Side::B));
+    player.click(Form4View::arrow(2, Side::B));
+    player.click(Form4View::arrow(4, Side::A));
+    player.click(Form4View::arrow(7, Side::B));
     shot(flow, "4c-card-full.png");
 
-    player.click(Form4::confirm);
+    player.click(Form4View::confirm);
     shot(flow, "5-results.png");
-    player.click(Form5::tryAgain);
+    player.click(Form5View::tryAgain);
     shot(flow, "6-title-again.png");
     messages.nextName("7-merry-christmas.png");
-    player.click(Form1::notUpToIt);
+    player.click(Form1View::notUpToIt);
 }
 
 } // namespace

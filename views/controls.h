@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zf {
@@ -59,6 +60,13 @@ struct Control {
     Align align = Align::Auto;
     int pixelSize = 0;
     std::string_view readerName = {};
+    // A drop-down's entries, first to last.
+    std::span<const std::string_view> entries = {};
+    // A button whose click carries, as its index, the entry chosen in the drop-down of this
+    // name (the hiring "Go"); none for every other control.
+    const char* indexFrom = nullptr;
+    // A label whose text the player may select with the mouse and copy (the verdict).
+    bool selectable = false;
 };
 
 struct Rgb {

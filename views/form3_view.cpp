@@ -47,16 +47,11 @@ Form3View::Shown Form3View::shown(const GameState& game)
     return shown;
 }
 
-std::vector<std::string_view> Form3View::sortEntries()
-{
-    return {kSortKeyNames.begin(), kSortKeyNames.end()};
-}
-
 Outcome Form3View::click(Session& session, const Click& click)
 {
     if (click.control == grid.name) {
-        toggleHire(session.game, click.index, session.messages);
-        return Outcome::Redraw;
+        const ToggleOutcome outcome = toggleHire(session.game, click.index, session.messages);
+        return outcome == ToggleOutcome::Refused ? Outcome::Unchanged : Outcome::Redraw;
     }
     if (click.control == go.name) {
         if (click.index < 0 || click.index >= static_cast<int>(kSortKeyNames.size()))
@@ -73,9 +68,8 @@ Outcome Form3View::click(Session& session, const Click& click)
 
 ShowReset Form3View::resetOnShow(Phase from)
 {
-    if (from != Phase::VenueChoice)
-        return {};
-    return {.sortKeyToFirst = true, .gridToTop = true};
+    const bool fresh = from == Phase::VenueChoice;
+    return {.sortKeyToFirst = fresh, .gridToTop = fresh};
 }
 
 } // namespace zf

@@ -15,9 +15,12 @@ struct Form5View {
     // box's width (at word boundaries, anywhere in a longer word), a vertical scroll bar
     // always, none across.
     static constexpr Control report{"Text1", {176, 56, 441, 281}, Style::ReportBox};
-    // The verdict: selectable by mouse for copying.
-    static constexpr Control verdict{"Label1", {312, 376, 305, 97}, Style::Story,
-                                     {},       Align::Left,         12};
+    static constexpr Control verdict{.name = "Label1",
+                                     .rect = {312, 376, 305, 97},
+                                     .style = Style::Story,
+                                     .align = Align::Left,
+                                     .pixelSize = 12,
+                                     .selectable = true};
     static constexpr Control tryAgain{"Label2", {104, 504, 281, 25}, Style::Button, "Try Again"};
     static constexpr Control quitter{"Label3", {400, 504, 281, 25}, Style::Button, "I'm A Quitter"};
     static const std::vector<Control>& controls();

@@ -168,7 +168,7 @@ val looksOf(Phase window)
         looks.set("headerText", colour(kWhite));
         looks.set("headerBorder", colour(Form3View::kHeaderBorder));
         looks.set("cellText", colour(textColourOf(Style::Grid)));
-        looks.set("sortEntries", arrayOf(Form3View::sortEntries()));
+        looks.set("sortEntries", arrayOf(Form3View::sortKey.entries));
     } else if (window == Phase::Card) {
         looks.set("pickerSpacing", Form4View::kPickerSpacing);
     }

@@ -2,6 +2,7 @@
 #include "artwork.h"
 #include "named_case.h"
 #include "runtime_dir.h"
+#include "window_view.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,9 +34,6 @@ void PrintTo(Picture picture, std::ostream* out)
 namespace {
 
 using zf::Picture;
-
-constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kYellow = 0xFFFF00;
 
 // WCAG relative luminance of an sRGB colour.
 double luminance(QRgb rgb)
@@ -101,63 +99,21 @@ struct TextOnPicture {
     QRgb colour;
 };
 
+// Every label of every window whose text lies straight on the picture, where the windows'
+// descriptions put it and in their colour.
 std::vector<TextOnPicture> textsOnPictures()
 {
-    std::vector<TextOnPicture> texts = {
-        {Picture::Title, "Form1", "Label1", {208, 328, 497, 65}, kWhite},
-
-        {Picture::Tree, "Form2", "Label1", {56, 40, 513, 33}, kWhite},
-        {Picture::Tree, "Form2", "Label5", {216, 160, 105, 25}, kYellow},
-        {Picture::Tree, "Form2", "Label6", {336, 160, 105, 25}, kYellow},
-        {Picture::Tree, "Form2", "Label10", {80, 192, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label11", {216, 192, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label12", {336, 192, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label13", {56, 224, 129, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label14", {216, 224, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label15", {336, 224, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label16", {80, 256, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label17", {216, 256, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label18", {336, 256, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label2", {80, 288, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label3", {216, 288, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label4", {336, 288, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label7", {56, 320, 129, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label8", {216, 320, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label9", {336, 320, 105, 25}, kWhite},
-        {Picture::Tree, "Form2", "Label19", {64, 376, 161, 25}, kYellow},
-        {Picture::Tree, "Form2", "Label20", {216, 376, 209, 25}, kWhite},
-
-        {Picture::Tree, "Form3", "Label1", {24, 24, 545, 33}, kWhite},
-        {Picture::Tree, "Form3", "Label5", {504, 72, 105, 25}, kYellow},
-        {Picture::Tree, "Form3", "numbooked", {632, 72, 49, 25}, kWhite},
-        {Picture::Tree, "Form3", "Label4", {504, 96, 105, 25}, kYellow},
-        {Picture::Tree, "Form3", "Label7", {608, 96, 17, 25}, kWhite},
-        {Picture::Tree, "Form3", "costing", {632, 96, 49, 25}, kWhite},
-        {Picture::Tree, "Form3", "Label8", {504, 120, 105, 25}, kYellow},
-        {Picture::Tree, "Form3", "Label10", {608, 120, 17, 25}, kWhite},
-        {Picture::Tree, "Form3", "moneyleft", {632, 120, 49, 25}, kWhite},
-        {Picture::Tree, "Form3", "Label6", {504, 160, 105, 25}, kYellow},
-
-        {Picture::Snow, "Form4", "Label52", {24, 24, 385, 33}, kWhite},
-        {Picture::Snow, "Form4", "Label8", {536, 112, 57, 25}, kYellow},
-        {Picture::Snow, "Form4", "Label51", {112, 328, 561, 25}, kYellow},
-
-        {Picture::Santa, "Form5", "Label52", {8, 16, 777, 33}, kWhite},
-        {Picture::Santa, "Form5", "Label1", {312, 376, 305, 97}, kWhite},
-    };
-    // The seven match rows of the card: match label, slot a, "vs", slot b.
-    const int rowTop[] = {136, 168, 200, 232, 264, 296, 352};
-    const char* matchLabel[] = {"Label5",  "Label9",  "Label16", "Label23",
-                                "Label30", "Label37", "Label44"};
-    const char* vsLabel[] = {"Label2",  "Label11", "Label18", "Label25",
-                             "Label32", "Label39", "Label46"};
-    for (int n = 1; n <= 7; ++n) {
-        const int y = rowTop[n - 1];
-        const std::string slot = "m" + std::to_string(n);
-        texts.push_back({Picture::Snow, "Form4", matchLabel[n - 1], {112, y, 57, 25}, kYellow});
-        texts.push_back({Picture::Snow, "Form4", slot + "a", {176, y, 161, 25}, kWhite});
-        texts.push_back({Picture::Snow, "Form4", vsLabel[n - 1], {344, y, 25, 25}, kYellow});
-        texts.push_back({Picture::Snow, "Form4", slot + "b", {376, y, 161, 25}, kWhite});
+    std::vector<TextOnPicture> texts;
+    for (const zf::Phase window : {zf::Phase::Title, zf::Phase::VenueChoice, zf::Phase::Hiring,
+                                   zf::Phase::Card, zf::Phase::Results}) {
+        for (const zf::Control& c : zf::controlsOf(window)) {
+            if (!zf::isLabel(c.style) || zf::backColourOf(c.style) || c.style == zf::Style::Zone)
+                continue;
+            const zf::Rgb colour = zf::textColourOf(c.style);
+            texts.push_back({zf::pictureOf(window), zf::windowName(window), c.name,
+                             QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height),
+                             qRgb(colour.red, colour.green, colour.blue)});
+        }
     }
     return texts;
 }
@@ -306,6 +262,16 @@ TEST(TitlePicture, comesUpFarQuickerThanDrawingItsSvgAtOneAndTwoTimes)
         const double drawing = bestOfThreeMs([&] { drawSource(Picture::Title, ratio); });
         EXPECT_LT(drawnAhead * 3, drawing) << drawnAhead << " ms drawn ahead";
     }
+}
+
+// The game draws every picture from its compiled resources and has nothing to put in the
+// place of one that is missing.
+TEST_P(PictureTest, isCompiledIntoTheGameAsADrawingOfThePicturesSize)
+{
+    const QSvgRenderer svg(QStringLiteral(":/art/%1.svg")
+                               .arg(QString::fromUtf8(std::string(pictureName(GetParam())))));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.defaultSize(), QSize(zf::kPictureWidth, zf::kPictureHeight));
 }
 
 TEST_P(PictureTest, isHeldOncePerRatio)

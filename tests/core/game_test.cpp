@@ -37,8 +37,10 @@ Place placeOf(Stage stage)
     case Stage::TitleAgain: return Place::Title;
     case Stage::VenueFirst:
     case Stage::VenueAgain: return Place::VenueChoice;
+    case Stage::HiringFresh:
     case Stage::HiringFourteen:
     case Stage::HiringBack: return Place::Hiring;
+    case Stage::CardFresh:
     case Stage::CardPart:
     case Stage::CardComplete: return Place::Card;
     case Stage::CardPicker: return Place::CardPicker;
@@ -193,7 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
     GameState game = test::reach(Stage::CardComplete);
-    SCOPED_TRACE(test::seedNote(test::kFixtureSeed));
     test::SeededRandom random(test::kFixtureSeed);
     test::FakeMessageBox messages;
 

@@ -21,7 +21,6 @@ using test::Stage;
 TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
 {
     GameState game;
-    SCOPED_TRACE(test::seedNote(test::kFixtureSeed));
     test::SeededRandom random(test::kFixtureSeed);
     test::FakeMessageBox messages;
     std::string step;

@@ -57,9 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 // clang-format on
 
+// Whatever the venue, what it costs, what the hires cost and the money left add up to 85,000.
 TEST(Budget, isEightyFiveThousandWhateverTheVenue)
 {
-    EXPECT_EQ(yourbudget, 85000);
+    for (int row = 1; row <= kVenueCount; ++row) {
+        GameState game;
+        test::rollKnown(game);
+        ASSERT_TRUE(chooseVenue(game, row));
+        test::hireFourteen(game);
+        const HireLedger& ledger = game.ledger;
+        EXPECT_GT(ledger.costing, 0);
+        EXPECT_EQ(venueOfRow(row).hirecost + ledger.costing + ledger.moneyleft, 85000)
+            << "row " << row;
+    }
 }
 
 struct AgainCase {

@@ -6,14 +6,14 @@
 // `random_click_tests --replay=SEED` plays one session again and prints every click.
 
 #include "fakes.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form1_view.h"
+#include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_window.h"
 #include "invariants.h"
-#include "labels.h"
+#include "qt_values.h"
 #include "runtime_dir.h"
 #include "screen_flow.h"
 
@@ -41,8 +41,8 @@ constexpr int kClicksPerShard = 5'000;
 
 constexpr std::array<Phase, 5> kPhases = {Phase::Title, Phase::VenueChoice, Phase::Hiring,
                                           Phase::Card, Phase::Results};
-const QColor kMarked{0xC0, 0xC0, 0x00};
-const QColor kUnmarked{0x00, 0x00, 0x40};
+// The seed of the first shard's session.
+constexpr std::uint64_t kFirstSessionSeed = 0xC1C0000;
 
 // One game from program start: its state, the windows over it and the seeded player.
 class ClickSession {
@@ -132,11 +132,13 @@ private:
             return anywhere();
         const int roll = m_rng.below(100);
         switch (m_game->phase) {
-        case Phase::Title: return on(window, roll < 96 ? Form1::bringItOn : Form1::notUpToIt);
-        case Phase::VenueChoice: return on(window, Form2::zone(1 + m_rng.below(kVenueCount)));
+        case Phase::Title:
+            return on(window, roll < 96 ? Form1View::bringItOn : Form1View::notUpToIt);
+        case Phase::VenueChoice: return on(window, Form2View::zone(1 + m_rng.below(kVenueCount)));
         case Phase::Hiring: return hiringPoint(window, roll);
         case Phase::Card: return cardPoint(window, roll);
-        case Phase::Results: return on(window, roll < 90 ? Form5::tryAgain : Form5::quitter);
+        case Phase::Results:
+            return on(window, roll < 90 ? Form5View::tryAgain : Form5View::quitter);
         }
         return anywhere();
     }
@@ -144,7 +146,7 @@ private:
     // A point on row of the grid, scrolled into view first as a player's wheel would.
     QPoint rowPoint(const QWidget& window, int row)
     {
-        auto* grid = widgetOf<QTableWidget>(&window, Form3::grid);
+        auto* grid = widgetOf<QTableWidget>(&window, Form3View::grid);
         QTableWidgetItem* item = grid->item(row, m_rng.below(grid->columnCount()));
         grid->scrollToItem(item);
         return inside(window, grid->viewport(), grid->visualItemRect(item).adjusted(1, 1, -1, -1));
@@ -155,16 +157,16 @@ private:
         const HireLedger& l = m_game->ledger;
         if (l.numbooked == kShowSize) {
             if (l.moneyleft >= 0)
-                return roll < 70 ? on(window, Form3::ok)
+                return roll < 70 ? on(window, Form3View::ok)
                                  : rowPoint(window, m_rng.below(kRosterSize));
-            return roll < 20 ? on(window, Form3::ok) : rowPoint(window, priciestHired());
+            return roll < 20 ? on(window, Form3View::ok) : rowPoint(window, priciestHired());
         }
         if (roll < 4)
-            return on(window, Form3::ok);
+            return on(window, Form3View::ok);
         if (roll < 6)
-            return on(window, Form3::back);
+            return on(window, Form3View::back);
         if (roll < 9)
-            return on(window, roll < 8 ? Form3::sortKey : Form3::go);
+            return on(window, roll < 8 ? Form3View::sortKey : Form3View::go);
         if (roll < 20)
             return rowPoint(window, m_rng.below(kRosterSize));
         return rowPoint(window, affordableRow());
@@ -201,7 +203,7 @@ private:
     {
         const MatchCard& card = m_game->card;
         if (card.pickerOpen) {
-            auto* picker = widgetOf<QListWidget>(&window, Form4::picker);
+            auto* picker = widgetOf<QListWidget>(&window, Form4View::picker);
             if (roll < 85 && picker->count() > 0) {
                 QListWidgetItem* item = picker->item(m_rng.below(picker->count()));
                 picker->scrollToItem(item);
@@ -212,20 +214,20 @@ private:
         const int n = 1 + m_rng.below(kMatchCount);
         const Side side = m_rng.percent(50) ? Side::A : Side::B;
         if (card.isComplete() ? roll < 60 : roll < 7)
-            return on(window, Form4::confirm);
+            return on(window, Form4View::confirm);
         if (roll < 10)
-            return on(window, Form4::back);
+            return on(window, Form4View::back);
         if (roll < 20)
-            return on(window, Form4::arrow(n, side));
+            return on(window, Form4View::arrow(n, side));
         if (roll < 24)
-            return on(window, Form4::clear(n));
+            return on(window, Form4View::clear(n));
         for (int tries = 0; tries < kSlotCount && roll < 85; ++tries) {
             const int t = m_rng.below(kSlotCount);
             const Side empty = t % 2 == 0 ? Side::A : Side::B;
             if (card.slot(1 + t / 2, empty) == kEmptySlot)
-                return on(window, Form4::slot(1 + t / 2, empty));
+                return on(window, Form4View::slot(1 + t / 2, empty));
         }
-        return on(window, Form4::slot(n, side));
+        return on(window, Form4View::slot(n, side));
     }
 
     // An open drop-down takes the next click: the player picks one of its entries.
@@ -292,11 +294,11 @@ private:
     std::string hiringShown(const QWidget& window) const
     {
         const HireLedger& l = m_game->ledger;
-        if (labelText(window, Form3::numbooked) != QString::number(l.numbooked)
-            || labelText(window, Form3::costing) != QString::number(l.costing)
-            || labelText(window, Form3::moneyleft) != QString::number(l.moneyleft))
+        if (labelText(window, Form3View::numbooked) != QString::number(l.numbooked)
+            || labelText(window, Form3View::costing) != QString::number(l.costing)
+            || labelText(window, Form3View::moneyleft) != QString::number(l.moneyleft))
             return "the counters show other numbers than the ledger's";
-        const auto* grid = widgetOf<QTableWidget>(&window, Form3::grid);
+        const auto* grid = widgetOf<QTableWidget>(&window, Form3View::grid);
         if (grid->rowCount() != static_cast<int>(l.rows.size()))
             return "the grid has another number of rows than the ledger";
         for (int r = 0; r < grid->rowCount(); ++r) {
@@ -307,7 +309,7 @@ private:
                 QString::number(row.wage),
                 row.hired ? QStringLiteral("Click To Unbook") : QStringLiteral("Click To Hire")};
             // clang-format on
-            const QColor colour = row.hired ? QColor(0xFF, 0xFF, 0x00) : QColor(0xFF, 0xFF, 0xFF);
+            const QColor colour = qcolour(row.hired ? Form3View::kHiredBack : Form3View::kFreeBack);
             for (int c = 0; c < 5; ++c) {
                 const QTableWidgetItem* item = grid->item(r, c);
                 if (!item || item->text() != texts[static_cast<std::size_t>(c)])
@@ -324,19 +326,20 @@ private:
         const MatchCard& card = m_game->card;
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
-                const Control slot = Form4::slot(n, side);
+                const Control slot = Form4View::slot(n, side);
                 if (labelText(window, slot) != qtext(card.slot(n, side)))
                     return std::string("slot ") + slot.name + " shows another name than the card";
-                const Control arrowControl = Form4::arrow(n, side);
+                const Control arrowControl = Form4View::arrow(n, side);
                 const auto* arrow = widgetOf<QWidget>(&window, arrowControl);
                 const bool marked =
                     card.mark(n) == (side == Side::A ? WinnerMark::SideA : WinnerMark::SideB);
                 if (!arrow
-                    || arrow->palette().color(QPalette::Window) != (marked ? kMarked : kUnmarked))
+                    || arrow->palette().color(QPalette::Window)
+                        != qcolour(Form4View::arrowBack(marked)))
                     return std::string("arrow ") + arrowControl.name + " has the wrong colour";
             }
         }
-        const auto* picker = widgetOf<QListWidget>(&window, Form4::picker);
+        const auto* picker = widgetOf<QListWidget>(&window, Form4View::picker);
         if (picker->isVisible() != card.pickerOpen)
             return "the picker is shown while closed, or hidden while open";
         if (picker->count() != static_cast<int>(card.List1.size()))
@@ -351,12 +354,12 @@ private:
 
     std::string resultsShown(const QWidget& window) const
     {
-        const auto* report = widgetOf<QPlainTextEdit>(&window, Form5::report);
+        const auto* report = widgetOf<QPlainTextEdit>(&window, Form5View::report);
         QString expected = qtext(m_game->report.text);
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!report || report->toPlainText() != expected)
             return "the report box shows another text than the report";
-        if (labelText(window, Form5::verdict) != qtext(m_game->verdictText))
+        if (labelText(window, Form5View::verdict) != qtext(m_game->verdictText))
             return "the verdict label shows another text than the verdict";
         return {};
     }
@@ -376,7 +379,7 @@ class RandomClicks : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomClicks, leaveOneWindowVisibleShowingExactlyTheGameState)
 {
-    const auto seed = static_cast<std::uint64_t>(GetParam()) + 0xC1C0000ULL;
+    const auto seed = kFirstSessionSeed + static_cast<std::uint64_t>(GetParam());
     ClickSession session(seed, nullptr);
     for (int i = 0; i < kClicksPerShard; ++i) {
         const std::string problem = session.click();

@@ -70,9 +70,12 @@ struct Damage : test::NamedCase<Damage> {
     void (*apply)(GameState&);
 };
 
+// The seed of the show the damages are done to.
+constexpr std::uint64_t kFinishedShowSeed = 42;
+
 GameState finishedShow()
 {
-    test::SeededRandom random(42);
+    test::SeededRandom random(kFinishedShowSeed);
     test::FakeMessageBox messages;
     GameState game = test::fullCard(random, 3);
     EXPECT_TRUE(confirmShow(game, random, messages));

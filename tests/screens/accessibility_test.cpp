@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader finds on the five windows, asked in process through QAccessible.
 
-#include "accessibility.h"
 #include "fakes.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
 #include "match_card.h"
 #include "message_box.h"
 #include "play.h"
+#include "qt_values.h"
 #include "random_source.h"
 #include "screen_flow.h"
+#include "screens_fixture.h"
 #include "venue.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -42,15 +43,8 @@ QString nameOf(QAccessibleInterface* item)
     return item->text(QAccessible::Name);
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public test::ScreensTest {
 protected:
-    void SetUp() override
-    {
-        installAccessibility();
-        flow = std::make_unique<ScreenFlow>(game, random, messages, end);
-        flow->start();
-    }
-
     GameWindow& shown() const { return *flow->window(flow->shownPhase()); }
 
     // The button a reader finds by its name among the children of the window on screen.
@@ -85,8 +79,6 @@ protected:
         act(cell, QAccessibleActionInterface::toggleAction());
     }
 
-    QTableWidget* grid() const { return widgetOf<QTableWidget>(&shown(), Form3::grid); }
-
     // A cell of the hiring grid as a reader finds it, through the grid's table.
     QAccessibleInterface* gridCell(int row, int column) const
     {
@@ -111,7 +103,7 @@ protected:
     QListWidget* openPicker()
     {
         reach(Phase::Card);
-        auto* picker = widgetOf<QListWidget>(&shown(), Form4::picker);
+        auto* picker = widgetOf<QListWidget>(&shown(), Form4View::picker);
         if (picker != nullptr) {
             press(button(QStringLiteral("< Click To Book >")));
             EXPECT_TRUE(QTest::qWaitFor([&] { return picker->isVisible(); }, 2000));
@@ -119,32 +111,17 @@ protected:
         return picker;
     }
 
-    // Takes the game on to a phase by the rules' own moves and puts its window on screen.
+    // The game taken on to a phase by the rules' own moves, its window on screen.
     void reach(Phase phase)
     {
-        if (phase >= Phase::VenueChoice) {
-            ASSERT_TRUE(bringItOn(game, random));
+        switch (phase) {
+        case Phase::Title: return;
+        case Phase::VenueChoice: showStage(test::Stage::VenueFirst); return;
+        case Phase::Hiring: showStage(test::Stage::HiringFresh); return;
+        case Phase::Card: showStage(test::Stage::CardFresh); return;
+        case Phase::Results: showStage(test::Stage::Results); return;
         }
-        if (phase >= Phase::Hiring) {
-            ASSERT_TRUE(chooseVenue(game, 1));
-        }
-        if (phase >= Phase::Card) {
-            ASSERT_NO_FATAL_FAILURE(test::hireCheapest(game));
-            ASSERT_TRUE(confirmHires(game, messages));
-        }
-        if (phase >= Phase::Results) {
-            ASSERT_NO_FATAL_FAILURE(test::bookAll(game));
-            ASSERT_TRUE(confirmShow(game, random, messages));
-        }
-        ASSERT_EQ(game.phase, phase);
-        flow->showPhase(phase);
     }
-
-    GameState game;
-    test::FixtureRandom random;
-    test::FakeMessageBox messages;
-    test::FakeProgramEnd end;
-    std::unique_ptr<ScreenFlow> flow;
 };
 
 class EveryWindow : public AccessibilityTest, public ::testing::WithParamInterface<Phase> {};
@@ -162,7 +139,8 @@ TEST_P(EveryWindow, clickLabelsArePressableButtonsAndOtherLabelsReadAsTheirText)
         EXPECT_EQ(nameOf(item), label->text());
     }
     int buttons = 0;
-    for (ClickLabel* label : shown().findChildren<ClickLabel*>()) {
+    for (QAbstractButton* label :
+         shown().findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(item, nullptr);
         SCOPED_TRACE(qPrintable(label->objectName()));
@@ -212,9 +190,9 @@ TEST_F(AccessibilityTest, pressingNotUpToItSaysMerryChristmasAndEndsAfterTheRead
 {
     press(button(QStringLiteral("I'm Not Up To It")));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(end.calls, 0);
+    EXPECT_TRUE(end.messagesBeforeEnd.empty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return end.calls == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.messagesBeforeEnd.size() == 1; }, 2000));
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown[0].text, kMerryChristmas);
 }
@@ -301,19 +279,14 @@ INSTANTIATE_TEST_SUITE_P(Columns, GridPress, ::testing::Range(0, 5));
 TEST_F(AccessibilityTest, aMouseClickOnACellStillTogglesItsRowExactlyOnce)
 {
     reach(Phase::Hiring);
-    QTableWidget* table = grid();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
     ASSERT_NE(gridCell(2, 0), nullptr);
-    const auto click = [&](int row, int column) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualItemRect(table->item(row, column)).center());
-        settle();
-    };
 
-    click(2, 0);
+    clickCell(2, 0);
+    settle();
     EXPECT_EQ(game.ledger.numbooked, 1);
     EXPECT_TRUE(game.ledger.rows[2].hired);
-    click(2, 3);
+    clickCell(2, 3);
+    settle();
     EXPECT_EQ(game.ledger.numbooked, 0);
     EXPECT_FALSE(game.ledger.rows[2].hired);
 }
@@ -410,7 +383,7 @@ TEST_F(AccessibilityTest, aPressOnAPickerEntryBooksItIntoTheOpenedSlotAndClosesT
 TEST_F(AccessibilityTest, theReportIsReadWholeFromTheReportBox)
 {
     reach(Phase::Results);
-    auto* box = widgetOf<QPlainTextEdit>(&shown(), Form5::report);
+    auto* box = widgetOf<QPlainTextEdit>(&shown(), Form5View::report);
     ASSERT_NE(box, nullptr);
     QAccessibleInterface* report = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(report, nullptr);

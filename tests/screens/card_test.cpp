@@ -3,17 +3,18 @@
 
 #include "screens_fixture.h"
 
-#include "labels.h"
 #include "message_box.h"
+#include "qt_values.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 
 namespace zf::test {
 namespace {
 
-const QColor kLit{0xC0, 0xC0, 0x00};
-const QColor kUnlit{0x00, 0x00, 0x40};
+const QColor kLit = qcolour(Form4View::arrowBack(true));
+const QColor kUnlit = qcolour(Form4View::arrowBack(false));
 
 class CardTest : public ScreensTest {
 protected:
@@ -45,7 +46,7 @@ protected:
         QStringList texts;
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B})
-                texts << text(Form4::slot(n, side));
+                texts << text(Form4View::slot(n, side));
         }
         return texts;
     }
@@ -58,21 +59,21 @@ TEST_F(CardTest, theCardOpensEmptyWithAllFourteenHiresInThePickerInNameOrder)
     EXPECT_EQ(pickerEntries(), cardEntries());
     EXPECT_EQ(pickerEntries().size(), 14);
     for (int n = 1; n <= kMatchCount; ++n) {
-        EXPECT_EQ(paintedBackColour(Form4::arrow(n, Side::A)), kUnlit);
-        EXPECT_EQ(paintedBackColour(Form4::arrow(n, Side::B)), kUnlit);
+        EXPECT_EQ(paintedBackColour(Form4View::arrow(n, Side::A)), kUnlit);
+        EXPECT_EQ(paintedBackColour(Form4View::arrow(n, Side::B)), kUnlit);
     }
 }
 
 TEST_F(CardTest, pickingAnEntryBooksItsNameAndTakesItOutOfThePicker)
 {
-    click(Form4::slot(3, Side::B));
+    click(Form4View::slot(3, Side::B));
     ASSERT_TRUE(picker()->isVisible());
     const QStringList before = pickerEntries();
     const QString entry = before[2];
     clickEntry(2);
 
     const QString name = entry.left(entry.indexOf(" (Draw"));
-    EXPECT_EQ(text(Form4::slot(3, Side::B)), name);
+    EXPECT_EQ(text(Form4View::slot(3, Side::B)), name);
     EXPECT_FALSE(picker()->isVisible());
     QStringList expected = before;
     expected.removeAt(2);
@@ -81,22 +82,22 @@ TEST_F(CardTest, pickingAnEntryBooksItsNameAndTakesItOutOfThePicker)
 
 TEST_F(CardTest, aBookedSlotNeitherOpensThePickerNorChanges)
 {
-    click(Form4::slot(2, Side::A));
+    click(Form4View::slot(2, Side::A));
     clickEntry(0);
-    const QString booked = text(Form4::slot(2, Side::A));
-    click(Form4::slot(2, Side::A));
+    const QString booked = text(Form4View::slot(2, Side::A));
+    click(Form4View::slot(2, Side::A));
     EXPECT_FALSE(picker()->isVisible());
     EXPECT_FALSE(game.card.pickerOpen);
-    EXPECT_EQ(text(Form4::slot(2, Side::A)), booked);
+    EXPECT_EQ(text(Form4View::slot(2, Side::A)), booked);
 }
 
 TEST_F(CardTest, theOpenPickerLiesOverEveryControlThatTakesAClick)
 {
-    click(Form4::slot(1, Side::A));
+    click(Form4View::slot(1, Side::A));
     ASSERT_TRUE(picker()->isVisible());
-    const auto clickable = current().findChildren<ClickLabel*>();
+    const auto clickable = current().findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(clickable.size(), 14 + 14 + 7 + 2);
-    for (const ClickLabel* label : clickable) {
+    for (const QAbstractButton* label : clickable) {
         const QPoint centre = label->geometry().center();
         QWidget* top = current().childAt(centre);
         EXPECT_TRUE(top == picker() || picker()->isAncestorOf(top))
@@ -112,7 +113,7 @@ TEST_F(CardTest, afterTheFourteenthBookingNoSlotOpensThePicker)
     EXPECT_TRUE(pickerEntries().isEmpty());
     const QStringList booked = slotTexts();
     for (const Control& slot :
-         {Form4::slot(1, Side::A), Form4::slot(4, Side::B), Form4::slot(7, Side::B)}) {
+         {Form4View::slot(1, Side::A), Form4View::slot(4, Side::B), Form4View::slot(7, Side::B)}) {
         click(slot);
         EXPECT_FALSE(picker()->isVisible());
     }
@@ -136,30 +137,32 @@ TEST_F(CardTest, theClickedArrowLightsAndTheOtherOfItsRowGoesOut)
     };
     // clang-format on
     for (const ArrowStep& step : steps) {
-        const Control arrow = Form4::arrow(4, step.arrow);
+        const Control arrow = Form4View::arrow(4, step.arrow);
         click(arrow);
-        EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::A)), step.a) << "after " << arrow.name;
-        EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::B)), step.b) << "after " << arrow.name;
+        EXPECT_EQ(paintedBackColour(Form4View::arrow(4, Side::A)), step.a)
+            << "after " << arrow.name;
+        EXPECT_EQ(paintedBackColour(Form4View::arrow(4, Side::B)), step.b)
+            << "after " << arrow.name;
     }
     bookAll();
-    EXPECT_EQ(paintedBackColour(Form4::arrow(4, Side::A)), kLit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(4, Side::A)), kLit);
     EXPECT_EQ(game.card.mark(4), WinnerMark::SideA);
 }
 
 TEST_F(CardTest, clearOnMatchSevenEmptiesOnlyTheChampionshipRow)
 {
     bookAll();
-    click(Form4::arrow(7, Side::A));
-    click(Form4::arrow(1, Side::B));
+    click(Form4View::arrow(7, Side::A));
+    click(Form4View::arrow(1, Side::B));
     QStringList expected = slotTexts();
     const QStringList freed = {expected[12], expected[13]};
     expected[12] = expected[13] = "< Click To Book >";
 
-    click(Form4::clear(7));
+    click(Form4View::clear(7));
     EXPECT_EQ(slotTexts(), expected);
-    EXPECT_EQ(paintedBackColour(Form4::arrow(7, Side::A)), kUnlit);
-    EXPECT_EQ(paintedBackColour(Form4::arrow(7, Side::B)), kUnlit);
-    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::B)), kLit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(7, Side::A)), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(7, Side::B)), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(1, Side::B)), kLit);
     EXPECT_EQ(pickerEntries(), cardEntries());
     ASSERT_EQ(pickerEntries().size(), 2);
     for (const QString& name : freed)
@@ -169,13 +172,13 @@ TEST_F(CardTest, clearOnMatchSevenEmptiesOnlyTheChampionshipRow)
 TEST_F(CardTest, confirmWithOneEmptySlotShowsTheMessageAndChangesNothing)
 {
     bookAll();
-    click(Form4::clear(7));
-    click(Form4::slot(7, Side::A));
+    click(Form4View::clear(7));
+    click(Form4View::slot(7, Side::A));
     clickEntry(0);
     const QStringList booked = slotTexts();
     const std::string report = game.report.text;
 
-    click(Form4::confirm);
+    click(Form4View::confirm);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kCardNotFinished);
     EXPECT_EQ(game.phase, Phase::Card);
@@ -186,27 +189,27 @@ TEST_F(CardTest, confirmWithOneEmptySlotShowsTheMessageAndChangesNothing)
 
 TEST_F(CardTest, backAnsweredNoKeepsTheCardAndYesThenOkShowsAnEmptyCard)
 {
-    click(Form4::slot(1, Side::A));
+    click(Form4View::slot(1, Side::A));
     clickEntry(0);
-    click(Form4::arrow(1, Side::A));
+    click(Form4View::arrow(1, Side::A));
     const QStringList booked = slotTexts();
 
     messages.answer(Answer::No);
-    click(Form4::back);
+    click(Form4View::back);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kBackToHiringQuestion);
     EXPECT_EQ(messages.shown[0].buttons, Buttons::YesNo);
     EXPECT_EQ(game.phase, Phase::Card);
     EXPECT_EQ(slotTexts(), booked);
-    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::A)), kLit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(1, Side::A)), kLit);
 
     messages.answer(Answer::Yes);
-    click(Form4::back);
+    click(Form4View::back);
     ASSERT_EQ(game.phase, Phase::Hiring);
-    click(Form3::ok);
+    click(Form3View::ok);
     ASSERT_EQ(game.phase, Phase::Card);
     EXPECT_EQ(slotTexts(), QStringList(kSlotCount, "< Click To Book >"));
-    EXPECT_EQ(paintedBackColour(Form4::arrow(1, Side::A)), kUnlit);
+    EXPECT_EQ(paintedBackColour(Form4View::arrow(1, Side::A)), kUnlit);
     EXPECT_FALSE(picker()->isVisible());
     EXPECT_EQ(pickerEntries().size(), 14);
 }

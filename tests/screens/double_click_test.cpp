@@ -4,9 +4,9 @@
 
 #include "screens_fixture.h"
 
-#include "labels.h"
 #include "match_card.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
+#include "qt_values.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -136,7 +136,7 @@ protected:
         flow.reset();
         QApplication::processEvents();
         game = GameState{};
-        random = SeededRandom{20051225};
+        random.rewind();
         messages = FakeMessageBox{};
         end.messagesBeforeEnd.clear();
         flow = std::make_unique<ScreenFlow>(game, random, messages, end);
@@ -148,7 +148,7 @@ protected:
     {
         switch (start) {
         case Start::Title: return;
-        case Start::Venues: click(Form1::bringItOn); return;
+        case Start::Venues: click(Form1View::bringItOn); return;
         case Start::Hiring: toHiring(); return;
         case Start::HiringFull:
             toHiring();
@@ -266,9 +266,9 @@ TEST_F(ScreensTest, aRowHiredByADoubleClickIsReleasedByTheNextClick)
     QTableWidget* table = grid();
     ASSERT_NE(table, nullptr);
     doubleClick(*table->viewport(), table->visualItemRect(table->item(3, 0)).center());
-    EXPECT_EQ(text(Form3::numbooked), "1");
+    EXPECT_EQ(text(Form3View::numbooked), "1");
     clickCell(3);
-    EXPECT_EQ(text(Form3::numbooked), "0");
+    EXPECT_EQ(text(Form3View::numbooked), "0");
 }
 
 // Where a double-click means something of its own, it still does: it picks a word of the
@@ -276,12 +276,12 @@ TEST_F(ScreensTest, aRowHiredByADoubleClickIsReleasedByTheNextClick)
 TEST_F(ScreensTest, aDoubleClickOnTheReportOrTheVerdictSelectsAWord)
 {
     toResults();
-    auto* report = control<QPlainTextEdit>(Form5::report);
+    auto* report = control<QPlainTextEdit>(Form5View::report);
     ASSERT_NE(report, nullptr);
     doubleClick(*report->viewport(), {12, 8});
     EXPECT_EQ(report->textCursor().selectedText().toStdString(), "ZARNOW");
 
-    auto* verdict = control<QLabel>(Form5::verdict);
+    auto* verdict = control<QLabel>(Form5View::verdict);
     ASSERT_NE(verdict, nullptr);
     doubleClick(*verdict, {4, 8});
     const std::string& text = game.verdictText;
@@ -309,7 +309,7 @@ TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
         yes = button->mapToGlobal(button->rect().center());
         clickOn(box->windowHandle(), yes, t0, t0 + step);
     });
-    click(Form4::back);
+    click(Form4View::back);
     ASSERT_EQ(game.phase, Phase::Hiring) << "Yes was not clicked";
     QTableWidget* table = grid();
     ASSERT_NE(table, nullptr);
@@ -325,7 +325,7 @@ TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
     });
     clickOn(QGuiApplication::topLevelAt(yes), yes, t0 + 2 * step, t0 + 3 * step);
     EXPECT_FALSE(refused) << "the second click opened a message";
-    EXPECT_EQ(text(Form3::numbooked), "14");
+    EXPECT_EQ(text(Form3View::numbooked), "14");
 }
 
 // A press and everything up to its release belong to the window it began on. Held on "I'm A
@@ -334,8 +334,8 @@ TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
 TEST_F(ScreensTest, aPressHeldWhileAScreenReaderMovesOnActsNowhereWhenReleased)
 {
     toResults();
-    QWidget* quitter = control(Form5::quitter);
-    QWidget* tryAgain = control(Form5::tryAgain);
+    QWidget* quitter = control(Form5View::quitter);
+    QWidget* tryAgain = control(Form5View::tryAgain);
     ASSERT_TRUE(quitter && tryAgain);
     QWindow* results = current().windowHandle();
     const QPoint global = quitter->mapToGlobal(quitter->rect().center());
@@ -356,7 +356,7 @@ TEST_F(ScreensTest, aPressHeldWhileAScreenReaderMovesOnActsNowhereWhenReleased)
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
     EXPECT_TRUE(end.messagesBeforeEnd.empty()) << "the game ended";
     EXPECT_EQ(game.phase, Phase::Title);
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     EXPECT_EQ(game.phase, Phase::VenueChoice);
 }
 

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "show_run.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -49,32 +50,32 @@ TEST_F(FlowTest, afterEveryMoveExactlyTheWindowOfThePhaseIsVisibleAndActive)
     expectOnly("Form1");
     toHiring();
     expectOnly("Form3");
-    click(Form3::back);
+    click(Form3View::back);
     expectOnly("Form2");
-    click(Form2::zone(1));
+    click(Form2View::zone(1));
     expectOnly("Form3");
     toCard();
     expectOnly("Form4");
     messages.answer(Answer::Yes);
-    click(Form4::back);
+    click(Form4View::back);
     expectOnly("Form3");
-    click(Form3::ok);
+    click(Form3View::ok);
     expectOnly("Form4");
     bookAll();
-    click(Form4::confirm);
+    click(Form4View::confirm);
     expectOnly("Form5");
-    click(Form5::tryAgain);
+    click(Form5View::tryAgain);
     expectOnly("Form1");
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     expectOnly("Form2");
 }
 
 TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
 {
     ShowHideLog log;
-    click(Form1::bringItOn);
-    click(Form2::zone(3));
-    click(Form3::back);
+    click(Form1View::bringItOn);
+    click(Form2View::zone(3));
+    click(Form3View::back);
     EXPECT_EQ(log.events,
               QStringList({"show Form2", "hide Form1", "show Form3", "hide Form2", "show Form2",
                            "hide Form3"}));
@@ -82,15 +83,15 @@ TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
 
 TEST_F(FlowTest, aWindowComesUpCentredAtFirstAndWhereThePlayerLeftItAfterwards)
 {
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offCentre = current().geometry().center() - screen.center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << "Form2 first came up off centre";
 
     const QPoint moved = current().pos() + QPoint(-3, -7);
     current().move(moved);
-    click(Form2::zone(4));
-    click(Form3::back);
+    click(Form2View::zone(4));
+    click(Form3View::back);
     EXPECT_EQ(current().objectName(), "Form2");
     EXPECT_EQ(current().pos(), moved);
 }
@@ -134,9 +135,9 @@ TEST_F(FlowTest, everyControlOfAWindowsTableIsOnTheWindowOnceWhereItsRowSays)
     toResults();
     // clang-format off
     const std::pair<Phase, std::vector<Control>> tables[] = {
-        {Phase::Title, Form1::controls()},   {Phase::VenueChoice, Form2::controls()},
-        {Phase::Hiring, Form3::controls()},  {Phase::Card, Form4::controls()},
-        {Phase::Results, Form5::controls()},
+        {Phase::Title, Form1View::controls()},   {Phase::VenueChoice, Form2View::controls()},
+        {Phase::Hiring, Form3View::controls()},  {Phase::Card, Form4View::controls()},
+        {Phase::Results, Form5View::controls()},
     };
     // clang-format on
     for (const auto& [phase, controls] : tables) {
@@ -165,8 +166,9 @@ TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
     toResults();
     for (Phase phase :
          {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
-        for (const QWidget* label : flow->window(phase)->findChildren<QWidget*>()) {
-            if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const ClickLabel*>(label))
+        for (const QWidget* label :
+             flow->window(phase)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<const QLabel*>(label) && !qobject_cast<const QAbstractButton*>(label))
                 continue;
             const QString where = flow->window(phase)->objectName() + "." + label->objectName();
             const QString text = label->property("text").toString();
@@ -187,7 +189,7 @@ TEST_F(FlowTest, everyLabelIsSetInArialMetricsAndItsTextFitsInsideIt)
 TEST_F(FlowTest, everyVerdictWrapsWithinTheVerdictLabel)
 {
     toResults();
-    auto* verdict = control<QLabel>(Form5::verdict);
+    auto* verdict = control<QLabel>(Form5View::verdict);
     ASSERT_NE(verdict, nullptr);
     for (double rating : {100.0, 94.9, 85.0, 75.0, 65.0, 55.0, 45.0, 35.0, 16.0}) {
         game.verdictText = std::string(verdictFor(rating));
@@ -208,7 +210,7 @@ class LabelButtonTest : public ScreensTest, public ::testing::WithParamInterface
 // "Bring It On!" as the example of every label-button.
 TEST_P(LabelButtonTest, onlyALeftPressAndReleaseOverTheLabelIsAClick)
 {
-    QWidget* button = control(Form1::bringItOn);
+    QWidget* button = control(Form1View::bringItOn);
     ASSERT_NE(button, nullptr);
     const std::string what = GetParam().what;
     if (what == "left click") {
@@ -249,7 +251,7 @@ TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
             EXPECT_EQ(visibleWindows(), std::vector<GameWindow*>{&current()});
         }
         if (phase == Phase::Title)
-            click(Form1::bringItOn);
+            click(Form1View::bringItOn);
     }
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(end.messagesBeforeEnd.empty());
@@ -257,7 +259,7 @@ TEST_F(FlowTest, enterEscapeTabAndSpaceDoNothingOnTheTitleAndVenueWindows)
 
 TEST_F(FlowTest, notUpToItEndsTheProgramOnlyAfterMerryChristmasWithNoRatingRolled)
 {
-    click(Form1::notUpToIt);
+    click(Form1View::notUpToIt);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kMerryChristmas);
     EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
@@ -269,7 +271,7 @@ TEST_F(FlowTest, aQuitterEndsTheProgramOnlyAfterMerryChristmas)
 {
     toResults();
     const std::size_t before = messages.shown.size();
-    click(Form5::quitter);
+    click(Form5View::quitter);
     ASSERT_EQ(messages.shown.size(), before + 1);
     EXPECT_EQ(messages.shown.back().text, kMerryChristmas);
     EXPECT_EQ(messages.shown.back().buttons, Buttons::Ok);

@@ -4,12 +4,14 @@
 // comparing its own screenshot with the one taken at 1.
 
 #include "fakes.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form1_view.h"
+#include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
+#include "qt_values.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "screens_fixture.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -88,29 +91,16 @@ QRect devicePixels(const QRect& logical, qreal ratio)
             logical.size() * ratio};
 }
 
-class HighDensityTest : public ::testing::Test {
+class HighDensityTest : public test::ScreensTest {
 protected:
-    void SetUp() override
-    {
-        flow = std::make_unique<ScreenFlow>(game, random, messages, end);
-        flow->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
-    }
-
     GameWindow& shown() const { return *flow->window(flow->shownPhase()); }
 
     // A left click at a point of the window given in logical pixels, delivered to the window
     // as the platform delivers it, so that Qt finds the control under it.
-    void clickAt(QPoint point) const
+    void clickThroughTheWindowAt(QPoint point) const
     {
         QTest::mouseClick(shown().windowHandle(), Qt::LeftButton, {}, point);
     }
-
-    GameState game;
-    test::FixtureRandom random;
-    test::FakeMessageBox messages;
-    test::FakeProgramEnd end;
-    std::unique_ptr<ScreenFlow> flow;
 };
 
 TEST_F(HighDensityTest, aWindowCoversItsClientAreaTimesTheScaleFactorInDevicePixels)
@@ -128,14 +118,20 @@ TEST_F(HighDensityTest, aWindowCoversItsClientAreaTimesTheScaleFactorInDevicePix
     }
 }
 
-// Logical points: the centre of "Bring It On!", then the text "500" in the third venue row.
+// Logical points: the centre of "Bring It On!", then the text "500" in the third venue row,
+// where the row's zone covers it.
 TEST_F(HighDensityTest, clicksLandOnTheControlsAtTheirLogicalPlaces)
 {
-    clickAt(QRect(104, 480, 281, 25).center());
+    clickThroughTheWindowAt(qrect(Form1View::bringItOn.rect).center());
     ASSERT_EQ(flow->shownPhase(), Phase::VenueChoice);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown()));
 
-    clickAt(QRect(216, 256, 105, 17).center());
+    const auto& texts = Form2View::kTexts;
+    const auto* capacity =
+        std::find_if(texts.begin(), texts.end(), [](const Control& c) { return c.text == "500"; });
+    ASSERT_NE(capacity, texts.end());
+    clickThroughTheWindowAt(
+        qrect(capacity->rect).intersected(qrect(Form2View::zone(3).rect)).center());
     EXPECT_EQ(flow->shownPhase(), Phase::Hiring);
     ASSERT_TRUE(game.venue.has_value());
     EXPECT_EQ(game.venue->venuename, "Tesco's Car Park");
@@ -148,12 +144,12 @@ struct Region {
 
 // The forum's logo and the glowing title of the title picture, where no control lies, and the
 // letters of "Bring It On!" inside its edge.
-// clang-format off
 const Region kRegions[] = {
     {"artwork", {100, 10, 600, 240}},
-    {"button text", {106, 482, 277, 21}},
+    {"button text",
+     qrect(Form1View::bringItOn.rect)
+         .adjusted(kSunkenEdge.width, kSunkenEdge.width, -kSunkenEdge.width, -kSunkenEdge.width)},
 };
-// clang-format on
 
 // Drawn at the higher density, a region has twice as many hard edge steps (edges are twice
 // as long in device pixels, and each still changes within one pixel), and they fall inside
@@ -232,7 +228,7 @@ TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle
     toResults();
     // The picker is drawn open, as it is while the player books.
     GameWindow* card = flow->window(Phase::Card);
-    widgetOf<QWidget>(card, Form4::picker)->show();
+    widgetOf<QWidget>(card, Form4View::picker)->show();
     QStringList judged;
     for (Phase phase :
          {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results}) {
@@ -247,8 +243,8 @@ TEST_F(OpaqueControlsTest, everyOpaqueControlPaintsEachDevicePixelOfItsRectangle
                 << " leaves the ground bare";
         }
     }
-    for (const Control& c : {Form4::picker, Form3::grid, Form3::sortKey, Form5::report,
-                             Form4::confirm, Form4::arrow(7, Side::B)})
+    for (const Control& c : {Form4View::picker, Form3View::grid, Form3View::sortKey,
+                             Form5View::report, Form4View::confirm, Form4View::arrow(7, Side::B)})
         EXPECT_TRUE(judged.contains(QLatin1String(c.name))) << c.name << " was not judged";
 }
 

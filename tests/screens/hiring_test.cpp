@@ -19,7 +19,7 @@ protected:
     // The three counters as shown: number booked, costing, money left.
     QStringList counters() const
     {
-        return {text(Form3::numbooked), text(Form3::costing), text(Form3::moneyleft)};
+        return {text(Form3View::numbooked), text(Form3View::costing), text(Form3View::moneyleft)};
     }
 };
 
@@ -36,9 +36,9 @@ TEST_P(HireByColumnTest, aClickOnAnyCellOfARowHiresItAndASecondClickAnywhereRele
     ShownRow shown = shownRows()[row];
     EXPECT_TRUE(shown.yellow);
     EXPECT_EQ(shown.texts[4], "Click To Unbook");
-    EXPECT_EQ(text(Form3::numbooked), "1");
-    EXPECT_EQ(text(Form3::costing), QString::number(fee));
-    EXPECT_EQ(text(Form3::moneyleft), QString::number(85000 - 50 - fee));
+    EXPECT_EQ(text(Form3View::numbooked), "1");
+    EXPECT_EQ(text(Form3View::costing), QString::number(fee));
+    EXPECT_EQ(text(Form3View::moneyleft), QString::number(85000 - 50 - fee));
     EXPECT_EQ(grid()->currentRow(), row);
     EXPECT_EQ(grid()->currentColumn(), 4);
 
@@ -46,9 +46,9 @@ TEST_P(HireByColumnTest, aClickOnAnyCellOfARowHiresItAndASecondClickAnywhereRele
     shown = shownRows()[row];
     EXPECT_FALSE(shown.yellow);
     EXPECT_EQ(shown.texts[4], "Click To Hire");
-    EXPECT_EQ(text(Form3::numbooked), "0");
-    EXPECT_EQ(text(Form3::costing), "0");
-    EXPECT_EQ(text(Form3::moneyleft), "84950");
+    EXPECT_EQ(text(Form3View::numbooked), "0");
+    EXPECT_EQ(text(Form3View::costing), "0");
+    EXPECT_EQ(text(Form3View::moneyleft), "84950");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -60,20 +60,20 @@ TEST_F(HiringTest, aFifteenthHireIsRefusedWithTheMessageWhileAHiredRowStillRelea
     for (int row = 0; row < 14; ++row)
         clickCell(row);
     const auto before = shownRows();
-    const QString costing = text(Form3::costing);
+    const QString costing = text(Form3View::costing);
 
     clickCell(40, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kAlreadyChosen14);
     EXPECT_EQ(shownRows()[40].texts, before[40].texts);
     EXPECT_FALSE(shownRows()[40].yellow);
-    EXPECT_EQ(text(Form3::numbooked), "14");
-    EXPECT_EQ(text(Form3::costing), costing);
+    EXPECT_EQ(text(Form3View::numbooked), "14");
+    EXPECT_EQ(text(Form3View::costing), costing);
 
     clickCell(3, 1);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_FALSE(shownRows()[3].yellow);
-    EXPECT_EQ(text(Form3::numbooked), "13");
+    EXPECT_EQ(text(Form3View::numbooked), "13");
 }
 
 TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove)
@@ -86,13 +86,13 @@ TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove
     const auto byName = shownRows();
     const QStringList before = counters();
 
-    control<QComboBox>(Form3::sortKey)->setCurrentText("Fee");
+    control<QComboBox>(Form3View::sortKey)->setCurrentText("Fee");
     const auto untouched = shownRows();
     ASSERT_EQ(untouched.size(), byName.size());
     for (std::size_t r = 0; r < byName.size(); ++r)
         EXPECT_EQ(untouched[r].texts, byName[r].texts) << "choosing a key sorted row " << r;
 
-    click(Form3::go);
+    click(Form3View::go);
     const auto byFee = shownRows();
     ASSERT_EQ(byFee.size(), 69u);
     for (std::size_t r = 1; r < byFee.size(); ++r)
@@ -109,17 +109,17 @@ TEST_F(HiringTest, aSortKeyTakesEffectOnGoAndHiredRowsStayYellowWhereverTheyMove
 // cost 56000 of the 45000 left.
 TEST_F(HiringTest, overBudgetMoneyLeftShowsAMinusSignAndOkNamesTheCountBeforeTheMoney)
 {
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     std::fill(game.roster.wages.begin(), game.roster.wages.end(), 4000);
-    click(Form2::zone(5));
+    click(Form2View::zone(5));
     for (int row = 0; row < 13; ++row)
         clickCell(row);
-    EXPECT_EQ(text(Form3::moneyleft), "-7000");
-    click(Form3::ok);
+    EXPECT_EQ(text(Form3View::moneyleft), "-7000");
+    click(Form3View::ok);
     clickCell(13);
-    EXPECT_EQ(text(Form3::moneyleft), "-11000");
-    EXPECT_EQ(text(Form3::costing), "56000");
-    click(Form3::ok);
+    EXPECT_EQ(text(Form3View::moneyleft), "-11000");
+    EXPECT_EQ(text(Form3View::costing), "56000");
+    click(Form3View::ok);
 
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, kNeed14);
@@ -131,15 +131,15 @@ TEST_F(HiringTest, overBudgetMoneyLeftShowsAMinusSignAndOkNamesTheCountBeforeThe
 TEST_F(HiringTest, backAndTheSameVenueAgainDropsEveryHireAndTheSortKey)
 {
     toHiring(3);
-    control<QComboBox>(Form3::sortKey)->setCurrentText("Draw");
-    click(Form3::go);
+    control<QComboBox>(Form3View::sortKey)->setCurrentText("Draw");
+    click(Form3View::go);
     for (int row = 0; row < 14; ++row)
         clickCell(row);
-    click(Form3::back);
+    click(Form3View::back);
     ASSERT_EQ(game.phase, Phase::VenueChoice);
-    click(Form2::zone(3));
+    click(Form2View::zone(3));
 
-    EXPECT_EQ(control<QComboBox>(Form3::sortKey)->currentText(), "Name");
+    EXPECT_EQ(control<QComboBox>(Form3View::sortKey)->currentText(), "Name");
     EXPECT_EQ(counters(), QStringList({"0", "0", "81000"}));
     const auto rows = shownRows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -161,10 +161,10 @@ TEST_F(HiringTest, comingBackFromTheCardShowsTheSameHiresInNameOrderWithTheLastS
                                QString::number(game.ledger.costing),
                                QString::number(game.ledger.moneyleft)};
     messages.answer(Answer::Yes);
-    click(Form4::back);
+    click(Form4View::back);
     ASSERT_EQ(game.phase, Phase::Hiring);
 
-    EXPECT_EQ(control<QComboBox>(Form3::sortKey)->currentText(), "Fee");
+    EXPECT_EQ(control<QComboBox>(Form3View::sortKey)->currentText(), "Fee");
     EXPECT_EQ(counters(), shown);
     QStringList shownHired;
     QStringList names;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# play_check.sh GAME: the built game on the X display of the caller, played by a real X pointer;
+# play_check.sh GAME VIEWS: the built game on the X display of the caller, played by a real X pointer;
 # CTest runs it on a fresh Xvfb display of its own through tools/with-xvfb.
 # 1. The title window comes up centred at its fixed size; "I'm Not Up To It" opens the
 #    "Merry Christmas!" box, and the game ends, with status 0, only once it is answered.
@@ -9,6 +9,7 @@
 #    without hiring the performer its second click lands on.
 set -eu
 game=$1
+views=$2
 fail() { echo "play check: $*" >&2; exit 1; }
 
 . "$(dirname "$0")/../support/game_windows.sh"
@@ -26,8 +27,8 @@ eval "$(xdotool getwindowgeometry --shell "$title")"
 [ "$X" = 116 ] && [ "$Y" -ge 97 ] && [ "$Y" -le 98 ] || fail "the title window is at $X,$Y"
 fixed_frame "$title" "title window"
 
-# "I'm Not Up To It" lies at 400, 480, 281 x 25.
-xdotool mousemove --window "$title" 540 492 click 1
+place Form1 Label3
+xdotool mousemove --window "$title" "$x" "$y" click 1
 message_box "no message box after I'm Not Up To It"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended before the message was answered"
@@ -48,24 +49,29 @@ start_game "the second game's title window did not come up"
 bring_it_on
 fixed_frame "$venues" "venue window"
 
-# The first venue row lies over a row of the hiring grid (16, 72, 481 x 409). Qt's
-# double-click interval is 400 ms: the two clicks come 133 ms apart.
-xdotool mousemove --window "$venues" 244 200 click --repeat 2 --delay 133 1
+# The first venue row lies over a row of the hiring grid. Qt's double-click interval is 400 ms:
+# the two clicks come 133 ms apart.
+place Form2 Label21
+xdotool mousemove --window "$venues" "$x" "$y" click --repeat 2 --delay 133 1
 hiring=$(shown "$venues") || fail "no hiring window after a double-click on a venue row"
 sleep 0.3
 fixed_frame "$hiring" "hiring window"
 # How many pixels of the grid have the colour $1.
+place Form3 grid
 grid_pixels() {
-  import -window "$hiring" png:- | convert png:- -crop 481x409+16+72 +repage \
+  import -window "$hiring" png:- | convert png:- -crop "${width}x$height+$left+$top" +repage \
     -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
 }
-[ "$(grid_pixels '#FFFFFF')" -gt 10000 ] || fail "the hiring grid was not drawn"
-yellow=$(grid_pixels '#FFFF00')
+set -- $("$views" colours)
+hired=$1 free=$2
+[ "$(grid_pixels "$free")" -gt 10000 ] || fail "the hiring grid was not drawn"
+yellow=$(grid_pixels "$hired")
 [ "$yellow" = 0 ] \
   || fail "the double-click on a venue row hired a performer ($yellow yellow pixels)"
 
-# "Back" lies at 264, 488, 233 x 25: the venue window is shown again.
-xdotool mousemove --window "$hiring" 380 500 click 1
+# "Back": the venue window is shown again.
+place Form3 Label3
+xdotool mousemove --window "$hiring" "$x" "$y" click 1
 again=$(shown "$hiring") || fail "no venue window after Back"
 [ "$again" = "$venues" ] || fail "Back showed another window than the venue window"
 fixed_frame "$again" "venue window shown again"

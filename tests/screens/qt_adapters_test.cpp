@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The two Qt ends of the rules' ports: the game's message box and the end of the program.
 
-#include "qt_message_box.h"
-#include "qt_program_end.h"
+#include "qt_ports.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
     }
 
-    QPlainTextEdit* box() const { return control<QPlainTextEdit>(Form5::report); }
+    QPlainTextEdit* box() const { return control<QPlainTextEdit>(Form5View::report); }
 
     static QString shownAs(const std::string& report)
     {
@@ -53,7 +53,7 @@ TEST_F(ResultsTest, theBoxShowsTheWholeReportFromItsFirstLineAndScrollsToItsLast
     EXPECT_EQ(box()->toPlainText(), shownAs(game.report.text));
     EXPECT_EQ(box()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(lineAt(true), "ZARNOW FORUMS CHRISTMAS SHOW");
-    EXPECT_EQ(text(Form5::verdict).toStdString(), game.verdictText);
+    EXPECT_EQ(text(Form5View::verdict).toStdString(), game.verdictText);
 
     QScrollBar* bar = box()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "a report of 35 lines should not fit the box";
@@ -101,7 +101,7 @@ TEST_F(ResultsTest, selectAllAndCopyGiveThePlayerTheWholeReportToPaste)
 // right-click menu.
 TEST_F(ResultsTest, theVerdictIsSelectedByMouseAndCopiedFromItsMenuWithoutLookingDifferent)
 {
-    auto* verdict = control<QLabel>(Form5::verdict);
+    auto* verdict = control<QLabel>(Form5View::verdict);
     ASSERT_NE(verdict, nullptr);
     ASSERT_FALSE(verdict->text().isEmpty());
     const QImage unselected = verdict->grab().toImage();
@@ -160,7 +160,7 @@ TEST_F(ResultsTest, aSecondShowReplacesTheReportAndTheVerdictAndStartsAtTheTopAg
 {
     box()->verticalScrollBar()->setValue(box()->verticalScrollBar()->maximum());
     const std::string first = game.report.text;
-    click(Form5::tryAgain);
+    click(Form5View::tryAgain);
     ASSERT_EQ(game.phase, Phase::Title);
     toResults();
     ASSERT_NE(game.report.text, first);
@@ -168,7 +168,7 @@ TEST_F(ResultsTest, aSecondShowReplacesTheReportAndTheVerdictAndStartsAtTheTopAg
     EXPECT_EQ(box()->toPlainText(), shownAs(game.report.text));
     EXPECT_EQ(box()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(lineAt(true), "ZARNOW FORUMS CHRISTMAS SHOW");
-    EXPECT_EQ(text(Form5::verdict).toStdString(), game.verdictText);
+    EXPECT_EQ(text(Form5View::verdict).toStdString(), game.verdictText);
 }
 
 } // namespace

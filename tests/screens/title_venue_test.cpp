@@ -14,11 +14,11 @@ using TitleVenueTest = ScreensTest;
 
 TEST_F(TitleVenueTest, bringItOnRollsEveryPerformerAndShowsTheVenues)
 {
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     EXPECT_EQ(game.phase, Phase::VenueChoice);
     EXPECT_EQ(current().objectName(), "Form2");
     EXPECT_EQ(game.roster.drawval.size(), static_cast<std::size_t>(kRosterSize));
-    EXPECT_EQ(text(Form2::budget), "$85,000");
+    EXPECT_EQ(text(Form2View::budget), "$85,000");
 }
 
 struct VenueClick {
@@ -36,7 +36,7 @@ class VenueClickTest : public ScreensTest, public ::testing::WithParamInterface<
 
 TEST_P(VenueClickTest, aClickChoosesTheVenueOfTheZoneUnderItOrNothing)
 {
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     clickAt(GetParam().point);
     if (GetParam().venueRow == 0) {
         EXPECT_EQ(game.phase, Phase::VenueChoice);
@@ -47,9 +47,9 @@ TEST_P(VenueClickTest, aClickChoosesTheVenueOfTheZoneUnderItOrNothing)
     const Venue& chosen = venueOfRow(GetParam().venueRow);
     ASSERT_EQ(game.phase, Phase::Hiring);
     EXPECT_EQ(game.venue->venuename, chosen.venuename);
-    EXPECT_EQ(text(Form3::moneyleft), QString::number(yourbudget - chosen.hirecost));
-    EXPECT_EQ(text(Form3::numbooked), "0");
-    EXPECT_EQ(text(Form3::costing), "0");
+    EXPECT_EQ(text(Form3View::moneyleft), QString::number(yourbudget - chosen.hirecost));
+    EXPECT_EQ(text(Form3View::numbooked), "0");
+    EXPECT_EQ(text(Form3View::costing), "0");
 }
 
 // clang-format off
@@ -75,21 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TitleVenueTest, theVenueWindowLooksTheSameAfterBackAndAnyRowStartsTheHiringAfresh)
 {
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     QStringList before;
     for (const QLabel* label : current().findChildren<QLabel*>())
         before << label->objectName() + "=" + label->text();
-    click(Form2::zone(3));
+    click(Form2View::zone(3));
     clickCell(0);
     clickCell(1);
-    click(Form3::back);
+    click(Form3View::back);
     QStringList after;
     for (const QLabel* label : current().findChildren<QLabel*>())
         after << label->objectName() + "=" + label->text();
     EXPECT_EQ(after, before);
-    click(Form2::zone(3));
-    EXPECT_EQ(text(Form3::numbooked), "0");
-    EXPECT_EQ(text(Form3::moneyleft), "81000");
+    click(Form2View::zone(3));
+    EXPECT_EQ(text(Form3View::numbooked), "0");
+    EXPECT_EQ(text(Form3View::moneyleft), "81000");
     for (const ShownRow& row : shownRows())
         EXPECT_FALSE(row.yellow) << qPrintable(row.texts.join(' '));
 }

@@ -85,11 +85,14 @@ TEST_P(StoredFigure, isTheSameThroughTheCLibraryUnderACommaLocale)
     EXPECT_EQ(round15(GetParam().computed), GetParam().stored);
 }
 
+// The seed of the values written both ways.
+constexpr std::uint64_t kManyFiguresSeed = 20261225;
+
 TEST(StoredFigure, isTheSameThroughBothWaysForManyValues)
 {
     const test::CLocale locale("de_DE.UTF-8");
     ASSERT_TRUE(locale.set()) << "locale de_DE.UTF-8 is not installed";
-    test::SeededRandom random(20261225);
+    test::SeededRandom random(kManyFiguresSeed);
     for (int i = 0; i < 100000; ++i) {
         const double v = random.randomFraction() * 200 - 50;
         ASSERT_EQ(round15ByPrintf(v), round15(v)) << std::setprecision(17) << v;

@@ -37,7 +37,7 @@ test::ShowSetup randomSetup(test::SeededRandom& pick)
     return setup;
 }
 
-// Each show's card and draws come from its own seed, printed with any failure.
+// Each show's card and draws come from its own seed, named by any failure.
 TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
 {
     constexpr int kShows = 3000;
@@ -47,7 +47,6 @@ TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
     int runInLines = 0;
 
     for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kShows; ++seed) {
-        SCOPED_TRACE("show seed " + std::to_string(seed));
         test::SeededRandom pick(seed);
         test::SeededRandom random(seed ^ 0x5EED5ULL);
         const test::ShowSetup setup = randomSetup(pick);

@@ -29,9 +29,11 @@ double ScriptedRandom::randomFraction()
     return r;
 }
 
-std::string seedNote(std::uint64_t seed)
+SeededRandom::SeededRandom(std::uint64_t seed)
+    : m_seed(seed),
+      m_words(seed),
+      m_trace(__FILE__, __LINE__, "random source seeded with " + std::to_string(seed))
 {
-    return "random source seeded with " + std::to_string(seed);
 }
 
 Answer FakeMessageBox::show(std::string_view text, Buttons buttons)
@@ -40,7 +42,7 @@ Answer FakeMessageBox::show(std::string_view text, Buttons buttons)
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     if (m_answers.empty() && m_randomAnswers)
-        return m_randomAnswers->percent(50) ? Answer::Yes : Answer::No;
+        return m_randomAnswers->next() % 100 < 50 ? Answer::Yes : Answer::No;
     if (m_answers.empty()) {
         ADD_FAILURE() << "a Yes/No box was shown without a scripted answer: " << text;
         return Answer::No;

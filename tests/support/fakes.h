@@ -36,8 +36,6 @@ private:
 
 // The seed of the fixtures that need one steady stream and no other.
 inline constexpr std::uint64_t kFixtureSeed = 20051225;
-// The trace line that names a seed, for SCOPED_TRACE: every failure shows what replays it.
-std::string seedNote(std::uint64_t seed);
 
 // The same fraction for every draw, however many the rules ask for.
 class ConstantRandom final : public RandomSource {
@@ -49,35 +47,24 @@ private:
     double m_fraction;
 };
 
-// A steady stream from a fixed seed, however many the rules ask for: one seed replays a
-// whole session of random play. Also the chooser of a random player's moves.
+// The one seeded source of the tests: a steady stream from a fixed seed, however many the rules
+// ask for, so that one seed replays a whole session of random play. While it lives, every
+// failure names its seed. Also the chooser of a random player's moves.
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : m_words(seed) {}
+    explicit SeededRandom(std::uint64_t seed);
     double randomFraction() override { return fractionFromBits(m_words.next()); }
     // 0 <= result < n, for n > 0.
     int below(int n) { return static_cast<int>(m_words.next() % static_cast<std::uint64_t>(n)); }
     // True with the given chance in percent.
     bool percent(int chance) { return below(100) < chance; }
+    // Back to the start of the stream: the same draws again.
+    void rewind() { m_words = SplitMix64(m_seed); }
 
 private:
+    std::uint64_t m_seed;
     SplitMix64 m_words;
-};
-
-// A seeded source for a test fixture's whole life: while it lives, every failure names the
-// seed.
-class FixtureRandom final : public RandomSource {
-public:
-    explicit FixtureRandom(std::uint64_t seed = kFixtureSeed)
-        : m_trace(__FILE__, __LINE__, seedNote(seed)),
-          m_random(seed)
-    {
-    }
-    double randomFraction() override { return m_random.randomFraction(); }
-
-private:
     ::testing::ScopedTrace m_trace;
-    SeededRandom m_random;
 };
 
 struct ShownMessage {
@@ -91,7 +78,7 @@ struct ShownMessage {
 class FakeMessageBox final : public MessageBox {
 public:
     FakeMessageBox() = default;
-    explicit FakeMessageBox(std::uint64_t answerSeed) : m_randomAnswers(answerSeed) {}
+    explicit FakeMessageBox(std::uint64_t answerSeed) : m_randomAnswers(SplitMix64(answerSeed)) {}
     Answer show(std::string_view text, Buttons buttons) override;
     void answer(Answer a) { m_answers.push_back(a); }
 
@@ -99,7 +86,7 @@ public:
 
 private:
     std::deque<Answer> m_answers;
-    std::optional<SeededRandom> m_randomAnswers;
+    std::optional<SplitMix64> m_randomAnswers;
 };
 
 // Sets the C library's locale, as Qt does from the player's environment, for one test.

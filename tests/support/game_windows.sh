@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # game_windows.sh: sourced by the checks that drive the built game on a real X display, after
-# they define `fail` and set `game`. Sets the game to start on that display, under the
-# sanitizers with the system libraries' leaks suppressed; ends the game started as $pid when the
-# check ends; gives `shown`, `start_game`, `bring_it_on` and `message_box`.
+# they define `fail` and set `game` and `views` (the view_table program). Sets the game to start
+# on that display, under the sanitizers with the system libraries' leaks suppressed; ends the
+# game started as $pid when the check ends; gives `place`, `shown`, `start_game`, `bring_it_on`
+# and `message_box`.
 [ -n "${DISPLAY-}" ] || fail "no X display (run it through tools/with-xvfb)"
 pid=
 trap '[ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true' EXIT
@@ -11,6 +12,13 @@ LSAN_OPTIONS="suppressions=$(dirname "$0")/../screens/lsan.supp${LSAN_OPTIONS:+:
 export LSAN_OPTIONS
 
 caption='^The Zarnow Forums Christmas Special$'
+# place WINDOW CONTROL: sets $left, $top, $width and $height to where the windows' descriptions
+# put the control, and $x, $y to its centre.
+place() {
+  at=$("$views" "$1" "$2") || fail "the descriptions have no control $2 on $1"
+  set -- $at
+  left=$1 top=$2 width=$3 height=$4 x=$5 y=$6
+}
 box_caption='^Santa Folbert Says\.\.\.$'
 # shown [WINDOW]: prints the game's one visible window once exactly one is visible and it is not
 # WINDOW; fails after about five seconds.
@@ -35,10 +43,11 @@ start_game() {
   [ -n "$title" ] || fail "$1"
 }
 
-# bring_it_on: clicks "Bring It On!" (104, 480, 281 x 25) on the title window $title and sets
-# $venues to the venue window it shows.
+# bring_it_on: clicks "Bring It On!" on the title window $title and sets $venues to the venue
+# window it shows.
 bring_it_on() {
-  xdotool mousemove --window "$title" 244 492 click 1
+  place Form1 Label2
+  xdotool mousemove --window "$title" "$x" "$y" click 1
   venues=$(shown "$title") || fail "no venue window after Bring It On!"
 }
 

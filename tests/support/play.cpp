@@ -134,8 +134,10 @@ std::string_view stageName(Stage stage)
     switch (stage) {
     case Stage::TitleFresh: return "TitleFresh";
     case Stage::VenueFirst: return "VenueFirst";
+    case Stage::HiringFresh: return "HiringFresh";
     case Stage::HiringFourteen: return "HiringFourteen";
     case Stage::VenueAgain: return "VenueAgain";
+    case Stage::CardFresh: return "CardFresh";
     case Stage::CardPart: return "CardPart";
     case Stage::CardPicker: return "CardPicker";
     case Stage::HiringBack: return "HiringBack";
@@ -155,6 +157,8 @@ GameState reach(Stage stage)
     if (stage == Stage::VenueFirst)
         return game;
     EXPECT_TRUE(chooseVenue(game, 4));
+    if (stage == Stage::HiringFresh)
+        return game;
     hireFourteen(game);
     if (stage == Stage::HiringFourteen)
         return game;
@@ -164,11 +168,12 @@ GameState reach(Stage stage)
     }
     FakeMessageBox messages;
     EXPECT_TRUE(confirmHires(game, messages));
+    if (stage == Stage::CardFresh)
+        return game;
     if (stage == Stage::CardComplete || stage == Stage::Results || stage == Stage::TitleAgain) {
         bookAll(game);
         if (stage == Stage::CardComplete)
             return game;
-        SCOPED_TRACE(seedNote(kFixtureSeed));
         SeededRandom random(kFixtureSeed);
         EXPECT_TRUE(confirmShow(game, random, messages));
         if (stage == Stage::TitleAgain) {

@@ -73,20 +73,22 @@ GameState fullCard(RandomSource& random, int venueRow);
 enum class Stage {
     TitleFresh,     // program start
     VenueFirst,     // after bringItOn
-    HiringFourteen, // venue row 4, the fourteen hired, within budget, no card yet
+    HiringFresh,    // venue row 4 chosen, nobody hired
+    HiringFourteen, // HiringFresh with the fourteen hired, within budget, no card yet
     VenueAgain,     // HiringFourteen, then the hiring "Back"
-    CardPart,       // HiringFourteen, OK, match 1 booked, match 2 marked for side a
+    CardFresh,      // HiringFourteen, then OK: an empty card
+    CardPart,       // CardFresh, match 1 booked, match 2 marked for side a
     CardPicker,     // CardPart with the picker open for slot 2a
     HiringBack,     // CardPart, then the card's "Back" answered Yes
-    CardComplete,   // HiringFourteen, OK, every slot booked
+    CardComplete,   // CardFresh with every slot booked
     Results,        // CardComplete, then "Confirm Show"
     TitleAgain,     // Results, then "Try Again"
 };
 // clang-format off
-inline constexpr std::array<Stage, 10> kStages = {
-    Stage::TitleFresh, Stage::VenueFirst, Stage::HiringFourteen, Stage::VenueAgain,
-    Stage::CardPart,   Stage::CardPicker, Stage::HiringBack,     Stage::CardComplete,
-    Stage::Results,    Stage::TitleAgain,
+inline constexpr std::array<Stage, 12> kStages = {
+    Stage::TitleFresh,   Stage::VenueFirst, Stage::HiringFresh, Stage::HiringFourteen,
+    Stage::VenueAgain,   Stage::CardFresh,  Stage::CardPart,    Stage::CardPicker,
+    Stage::HiringBack,   Stage::CardComplete, Stage::Results,   Stage::TitleAgain,
 };
 // clang-format on
 std::string_view stageName(Stage stage);

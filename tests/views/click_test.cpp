@@ -3,11 +3,14 @@
 // the rules: what it returns, where the game is then, and which messages it showed.
 
 #include "fakes.h"
+#include "form1_view.h"
 #include "form2_view.h"
 #include "form3_view.h"
 #include "form4_view.h"
+#include "form5_view.h"
 #include "game.h"
 #include "named_case.h"
+#include "play.h"
 #include "window_view.h"
 
 #include <gtest/gtest.h>
@@ -24,43 +27,11 @@ namespace {
 using test::FakeMessageBox;
 using test::FakeProgramEnd;
 using test::SeededRandom;
+using test::Stage;
 
-constexpr std::uint64_t kSeed = 20261225;
-
-enum class Stage { Title, Venues, Hiring, FourteenHired, Card, FullCard, Results };
-
-// A game brought to the stage by the rules' own moves; the fourteen are the cheapest, hired
-// from the table sorted by fee, at The Zarnow Arena.
-GameState gameAt(Stage stage, SeededRandom& random)
+Click at(const Control& control, int index = 0)
 {
-    GameState game;
-    FakeMessageBox messages;
-    if (stage == Stage::Title)
-        return game;
-    bringItOn(game, random);
-    if (stage == Stage::Venues)
-        return game;
-    chooseVenue(game, 4);
-    if (stage == Stage::Hiring)
-        return game;
-    sortRows(game, SortKey::Fee);
-    for (int row = 0; row < kShowSize; ++row)
-        toggleHire(game, row, messages);
-    if (stage == Stage::FourteenHired)
-        return game;
-    confirmHires(game, messages);
-    if (stage == Stage::Card)
-        return game;
-    for (int n = 1; n <= kMatchCount; ++n) {
-        for (Side side : {Side::A, Side::B}) {
-            openSlot(game, {n, side});
-            pickPerformer(game, 0);
-        }
-    }
-    if (stage == Stage::FullCard)
-        return game;
-    confirmShow(game, random, messages);
-    return game;
+    return {control.name, index};
 }
 
 struct ClickCase : test::NamedCase<ClickCase> {
@@ -81,9 +52,8 @@ class ClickTest : public testing::TestWithParam<ClickCase> {};
 TEST_P(ClickTest, aClickCallsItsRuleAndSaysWhatToRedraw)
 {
     const ClickCase& c = GetParam();
-    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
-    SeededRandom random(kSeed);
-    GameState game = gameAt(c.stage, random);
+    GameState game = test::reach(c.stage);
+    SeededRandom random(test::kFixtureSeed);
     const GameState before = game;
     FakeMessageBox messages;
     for (Answer a : c.answers)
@@ -106,37 +76,31 @@ TEST_P(ClickTest, aClickCallsItsRuleAndSaysWhatToRedraw)
     }
 }
 
-Click at(const Control& control, int index = 0)
-{
-    return {control.name, index};
-}
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClickTest,
     testing::Values(
-        ClickCase{"bringItOnRollsTheRoster", Stage::Title, Phase::Title, {"Label2"}, {},
+        ClickCase{"bringItOnRollsTheRoster", Stage::TitleFresh, Phase::Title, at(Form1View::bringItOn), {},
                   Outcome::Moved, Phase::VenueChoice, {}, false,
                   [](const GameState& g) { return g.roster.wages.size() == kRosterSize; }},
-        ClickCase{"notUpToItSaysGoodbyeAndEnds", Stage::Title, Phase::Title, {"Label3"}, {},
+        ClickCase{"notUpToItSaysGoodbyeAndEnds", Stage::TitleFresh, Phase::Title, at(Form1View::notUpToIt), {},
                   Outcome::Unchanged, Phase::Title, {kMerryChristmas}, true},
-        ClickCase{"theIntroTakesNoClick", Stage::Title, Phase::Title, {"Label1"}, {},
+        ClickCase{"theIntroTakesNoClick", Stage::TitleFresh, Phase::Title, at(Form1View::intro), {},
                   Outcome::Unchanged, Phase::Title, {}},
-        ClickCase{"aZoneChoosesItsVenue", Stage::Venues, Phase::VenueChoice,
+        ClickCase{"aZoneChoosesItsVenue", Stage::VenueFirst, Phase::VenueChoice,
                   at(Form2View::zone(5)), {}, Outcome::Moved, Phase::Hiring, {}, false,
                   [](const GameState& g) { return g.venue == kVenues[4]; }},
-        ClickCase{"theBudgetCaptionTakesNoClick", Stage::Venues, Phase::VenueChoice,
+        ClickCase{"theBudgetCaptionTakesNoClick", Stage::VenueFirst, Phase::VenueChoice,
                   at(Form2View::budget), {}, Outcome::Unchanged, Phase::VenueChoice, {}},
-        ClickCase{"aGridRowHires", Stage::Hiring, Phase::Hiring, at(Form3View::grid, 3), {},
+        ClickCase{"aGridRowHires", Stage::HiringFresh, Phase::Hiring, at(Form3View::grid, 3), {},
                   Outcome::Redraw, Phase::Hiring, {}, false,
                   [](const GameState& g) {
                       return g.ledger.rows[3].hired && g.ledger.numbooked == 1;
                   }},
-        ClickCase{"aFifteenthHireIsRefusedWithItsMessage", Stage::FourteenHired, Phase::Hiring,
-                  at(Form3View::grid, 20), {}, Outcome::Redraw, Phase::Hiring,
-                  {kAlreadyChosen14}, false,
-                  [](const GameState& g) { return !g.ledger.rows[20].hired; }},
-        ClickCase{"goSortsByTheChosenEntry", Stage::Hiring, Phase::Hiring, at(Form3View::go, 1),
+        ClickCase{"aFifteenthHireIsRefusedWithItsMessage", Stage::HiringFourteen, Phase::Hiring,
+                  at(Form3View::grid, 20), {}, Outcome::Unchanged, Phase::Hiring,
+                  {kAlreadyChosen14}},
+        ClickCase{"goSortsByTheChosenEntry", Stage::HiringFresh, Phase::Hiring, at(Form3View::go, 1),
                   {}, Outcome::Redraw, Phase::Hiring, {}, false,
                   [](const GameState& g) {
                       return std::is_sorted(g.ledger.rows.begin(), g.ledger.rows.end(),
@@ -144,55 +108,55 @@ INSTANTIATE_TEST_SUITE_P(
                                                 return a.drawval < b.drawval;
                                             });
                   }},
-        ClickCase{"goWithoutAnEntryChangesNothing", Stage::Hiring, Phase::Hiring,
+        ClickCase{"goWithoutAnEntryChangesNothing", Stage::HiringFresh, Phase::Hiring,
                   at(Form3View::go, 4), {}, Outcome::Unchanged, Phase::Hiring, {}},
-        ClickCase{"okWithTooFewIsRefused", Stage::Hiring, Phase::Hiring, at(Form3View::ok), {},
+        ClickCase{"okWithTooFewIsRefused", Stage::HiringFresh, Phase::Hiring, at(Form3View::ok), {},
                   Outcome::Unchanged, Phase::Hiring, {kNeed14}},
-        ClickCase{"okWithFourteenMovesToTheCard", Stage::FourteenHired, Phase::Hiring,
+        ClickCase{"okWithFourteenMovesToTheCard", Stage::HiringFourteen, Phase::Hiring,
                   at(Form3View::ok), {}, Outcome::Moved, Phase::Card, {}, false,
                   [](const GameState& g) { return g.card.List1.size() == kShowSize; }},
-        ClickCase{"backGoesToTheVenues", Stage::FourteenHired, Phase::Hiring,
+        ClickCase{"backGoesToTheVenues", Stage::HiringFourteen, Phase::Hiring,
                   at(Form3View::back), {}, Outcome::Moved, Phase::VenueChoice, {}},
-        ClickCase{"aSlotOpensThePicker", Stage::Card, Phase::Card,
+        ClickCase{"aSlotOpensThePicker", Stage::CardFresh, Phase::Card,
                   at(Form4View::slot(4, Side::B)), {}, Outcome::Redraw, Phase::Card, {}, false,
                   [](const GameState& g) {
                       return g.card.pickerOpen && g.card.bookwhich == SlotRef{4, Side::B};
                   }},
-        ClickCase{"aPickerEntryWhileClosedChangesNothing", Stage::Card, Phase::Card,
+        ClickCase{"aPickerEntryWhileClosedChangesNothing", Stage::CardFresh, Phase::Card,
                   at(Form4View::picker, 0), {}, Outcome::Unchanged, Phase::Card, {}},
-        ClickCase{"anArrowMarksItsSide", Stage::Card, Phase::Card,
+        ClickCase{"anArrowMarksItsSide", Stage::CardFresh, Phase::Card,
                   at(Form4View::arrow(6, Side::A)), {}, Outcome::Redraw, Phase::Card, {}, false,
                   [](const GameState& g) { return g.card.mark(6) == WinnerMark::SideA; }},
-        ClickCase{"clearEmptiesItsMatch", Stage::FullCard, Phase::Card, at(Form4View::clear(2)),
+        ClickCase{"clearEmptiesItsMatch", Stage::CardComplete, Phase::Card, at(Form4View::clear(2)),
                   {}, Outcome::Redraw, Phase::Card, {}, false,
                   [](const GameState& g) {
                       return g.card.slot(2, Side::A) == kEmptySlot
                           && g.card.slot(2, Side::B) == kEmptySlot && g.card.List1.size() == 2;
                   }},
-        ClickCase{"confirmOnAnUnfinishedCardIsRefused", Stage::Card, Phase::Card,
+        ClickCase{"confirmOnAnUnfinishedCardIsRefused", Stage::CardFresh, Phase::Card,
                   at(Form4View::confirm), {}, Outcome::Unchanged, Phase::Card,
                   {kCardNotFinished}},
-        ClickCase{"confirmOnAFullCardRunsTheShow", Stage::FullCard, Phase::Card,
+        ClickCase{"confirmOnAFullCardRunsTheShow", Stage::CardComplete, Phase::Card,
                   at(Form4View::confirm), {}, Outcome::Moved, Phase::Results, {}, false,
                   [](const GameState& g) {
                       return !g.report.text.empty() && !g.verdictText.empty();
                   }},
-        ClickCase{"backAnsweredNoStaysOnTheCard", Stage::FullCard, Phase::Card,
+        ClickCase{"backAnsweredNoStaysOnTheCard", Stage::CardComplete, Phase::Card,
                   at(Form4View::back), {Answer::No}, Outcome::Unchanged, Phase::Card,
                   {kBackToHiringQuestion}},
-        ClickCase{"backAnsweredYesGoesToTheHiring", Stage::FullCard, Phase::Card,
+        ClickCase{"backAnsweredYesGoesToTheHiring", Stage::CardComplete, Phase::Card,
                   at(Form4View::back), {Answer::Yes}, Outcome::Moved, Phase::Hiring,
                   {kBackToHiringQuestion}, false,
                   [](const GameState& g) { return g.ledger.numbooked == kShowSize; }},
-        ClickCase{"tryAgainGoesToTheTitle", Stage::Results, Phase::Results, {"Label2"}, {},
+        ClickCase{"tryAgainGoesToTheTitle", Stage::Results, Phase::Results, at(Form5View::tryAgain), {},
                   Outcome::Moved, Phase::Title, {}},
-        ClickCase{"quitterSaysGoodbyeAndEnds", Stage::Results, Phase::Results, {"Label3"}, {},
+        ClickCase{"quitterSaysGoodbyeAndEnds", Stage::Results, Phase::Results, at(Form5View::quitter), {},
                   Outcome::Unchanged, Phase::Results, {kMerryChristmas}, true},
         // A click on a window that is not the game's phase (one still on its way to a hidden
         // window) is refused by the rules.
-        ClickCase{"aTitleClickDuringTheHiringChangesNothing", Stage::Hiring, Phase::Title,
-                  {"Label2"}, {}, Outcome::Unchanged, Phase::Hiring, {}},
-        ClickCase{"aNameTheWindowHasNotChangesNothing", Stage::Card, Phase::Card, {"grid", 0},
+        ClickCase{"aTitleClickDuringTheHiringChangesNothing", Stage::HiringFresh, Phase::Title,
+                  at(Form1View::bringItOn), {}, Outcome::Unchanged, Phase::Hiring, {}},
+        ClickCase{"aNameTheWindowHasNotChangesNothing", Stage::CardFresh, Phase::Card, at(Form3View::grid),
                   {}, Outcome::Unchanged, Phase::Card, {}}),
     test::CaseName{});
 // clang-format on

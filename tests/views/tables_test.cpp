@@ -2,6 +2,8 @@
 // The control tables and the venue captions.
 
 #include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
 #include "window_view.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,35 @@ TEST(TablesTest, everyControlHasItsOwnNameInItsWindowAndLiesInsideTheClientArea)
             EXPECT_LE(c.rect.top + c.rect.height, kClientHeight);
         }
     }
+}
+
+// A control whose click carries a drop-down's entry names a drop-down of its own window made
+// before it, so that a front end finds it when it wires the click (the hiring "Go").
+TEST(TablesTest, aControlTakesItsIndexFromADropDownMadeBeforeItInItsWindow)
+{
+    for (Phase window : kWindows) {
+        std::set<std::string> dropDowns;
+        for (const Control& c : controlsOf(window)) {
+            if (c.style == Style::DropDown)
+                dropDowns.insert(c.name);
+            if (c.indexFrom != nullptr) {
+                EXPECT_TRUE(takesClicks(c.style)) << c.name;
+                EXPECT_EQ(dropDowns.count(c.indexFrom), 1u)
+                    << c.name << " takes its index from " << c.indexFrom;
+            }
+        }
+    }
+    EXPECT_EQ(std::string_view(Form3View::go.indexFrom), Form3View::sortKey.name);
+}
+
+// The colours the windows have always had, which the window tests read from here.
+TEST(TablesTest, theColoursOfTheButtonsTheArrowsAndTheGridRowsAreTheWindowsOwn)
+{
+    EXPECT_EQ(kButtonBack, (Rgb{0x00, 0x00, 0x40}));
+    EXPECT_EQ(Form4View::arrowBack(true), (Rgb{0xC0, 0xC0, 0x00}));
+    EXPECT_EQ(Form4View::arrowBack(false), kButtonBack);
+    EXPECT_EQ(Form3View::kHiredBack, (Rgb{0xFF, 0xFF, 0x00}));
+    EXPECT_EQ(Form3View::kFreeBack, (Rgb{0xFF, 0xFF, 0xFF}));
 }
 
 // The venue window's figures are the venue table's, written as the window has always shown

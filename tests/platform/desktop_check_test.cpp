@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_check.h"
+#include "desktop.h"
 #include "named_case.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     zf::test::CaseName{});
 // clang-format on
 
-TEST(PlatformNames, areTheEntriesInLowerCaseWithoutTheirOptions)
+// As Qt 6.4 reads them, skipping the empty parts at ';' and at ':', so that an entry without a
+// name names the platform of its first option (the start-up check plays ":xcb" on X).
+TEST(PlatformNames, areTheEntriesInLowerCaseWithoutTheirOptionsAsQtReadsThem)
 {
     using Names = std::vector<std::string>;
     EXPECT_EQ(zf::platformNames("wayland;xcb"), (Names{"wayland", "xcb"}));
@@ -169,7 +171,7 @@ TEST(PlatformNames, areTheEntriesInLowerCaseWithoutTheirOptions)
 
 TEST(NoDesktopLine, namesTheGameAndWhatIsMissing)
 {
-    EXPECT_EQ(zf::noDesktopLine({"", "DISPLAY is not set"}),
+    EXPECT_EQ(zf::noDesktopLine("DISPLAY is not set"),
               "christmas-special: needs a graphical desktop: DISPLAY is not set");
 }
 

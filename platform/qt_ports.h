@@ -3,7 +3,7 @@
 
 #include "message_box.h"
 
-class QWidget;
+// The rules' two ports on the desktop.
 
 namespace zf {
 
@@ -11,6 +11,13 @@ namespace zf {
 class QtMessageBox final : public MessageBox {
 public:
     Answer show(std::string_view text, Buttons buttons) override;
+};
+
+// Ends the game from inside the event loop: every window goes at once, then the loop
+// returns from exec() and main() returns.
+class QtProgramEnd final : public ProgramEnd {
+public:
+    void endProgram() override;
 };
 
 } // namespace zf

@@ -5,14 +5,15 @@
 // entries, with the rules' messages answered by a recording fake.
 
 #include "fakes.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
+#include "form1_view.h"
+#include "form2_view.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
+#include "play.h"
+#include "qt_values.h"
 #include "screen_flow.h"
 
 #include <QColor>
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,7 +32,8 @@ class QTableWidget;
 namespace zf::test {
 
 // Plays the windows of a flow by real clicks on named controls, in a test or in a program
-// (the start-up benchmark, the screenshots). A control that is not there throws.
+// (the start-up benchmark, the screenshots): the one way the tests click. A control that is
+// not there, or not on screen to be clicked, throws.
 class WindowPlayer {
 public:
     explicit WindowPlayer(ScreenFlow& flow) : m_flow(flow) {}
@@ -52,7 +53,7 @@ public:
     // A left click on a control of the current window.
     void click(const Control& c);
     // A left click on a cell of the hiring grid, scrolled into view.
-    void clickCell(int row, int column = 4);
+    void clickCell(int row, int column = Form3View::kActionColumn);
     // A left click on an entry of the open picker.
     void clickEntry(int index);
 
@@ -71,29 +72,30 @@ protected:
     void TearDown() override;
 
     // The window of the game's current phase.
-    GameWindow& current() const;
+    GameWindow& current() const { return player().current(); }
     std::vector<GameWindow*> visibleWindows() const;
+    WindowPlayer player() const { return WindowPlayer(*flow); }
 
     // The widget of a control of the current window.
     template <typename T = QWidget> T* control(const Control& c) const
     {
-        T* found = widgetOf<T>(&current(), c);
-        EXPECT_NE(found, nullptr) << "no control " << c.name << " on "
-                                  << qPrintable(current().objectName());
-        return found;
+        return &player().widget<T>(c);
     }
     // The text a label or a label-button shows.
     QString text(const Control& c) const;
 
-    // A left click on a label of the current window.
-    void click(const Control& c);
+    void click(const Control& c) { player().click(c); }
+    void clickCell(int row, int column = Form3View::kActionColumn)
+    {
+        player().clickCell(row, column);
+    }
+    void clickEntry(int index) { player().clickEntry(index); }
     // A left click at a point of the current window's client area, on whatever lies there.
     void clickAt(QPoint point);
 
     QTableWidget* grid() const;
-    void clickCell(int row, int column = 4);
-    // The hiring grid's rows as shown: the five texts of each and whether all five are yellow
-    // (true), all white (false); a row of mixed colours fails the test.
+    // The hiring grid's rows as shown: the five texts of each and whether all five are on the
+    // hired colour (true), all on the free one (false); a row of mixed colours fails the test.
     struct ShownRow {
         QStringList texts;
         bool yellow;
@@ -101,7 +103,6 @@ protected:
     std::vector<ShownRow> shownRows() const;
 
     QListWidget* picker() const;
-    void clickEntry(int index);
 
     // The back colour painted inside a label-button's edge.
     QColor paintedBackColour(const Control& c) const;
@@ -116,10 +117,11 @@ protected:
     void bookAll();
     // A booked card confirmed.
     void toResults();
+    // The game brought to the stage by the rules' own moves (reach), its window on screen.
+    void showStage(Stage stage);
 
     GameState game;
     SeededRandom random{kFixtureSeed};
-    ::testing::ScopedTrace seedTrace{__FILE__, __LINE__, seedNote(kFixtureSeed)};
     FakeMessageBox messages;
     RecordingEnd end{messages};
     std::unique_ptr<ScreenFlow> flow;

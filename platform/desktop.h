@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The start-up's look at the player's desktop before Qt, which aborts where it cannot open a
+// window, picks its platform; only probeDesktop and platformPluginDirs ask the system or Qt.
+
+#include <QStringList>
+
 #include <optional>
 #include <span>
 #include <string>
@@ -16,8 +21,7 @@ enum class Reach {
     Open,   // it answered: a window can open there
 };
 
-// What the start-up finds out about the player's desktop before Qt picks its platform, which
-// ends the program in an abort when it cannot open a window.
+// What the start-up finds out about the player's desktop.
 struct Desktop {
     // The platforms Qt is asked for, as the player set them ("wayland;xcb"); none when the
     // player left the choice to the game.
@@ -52,21 +56,27 @@ std::optional<std::string> askedPlatform(std::span<const std::string_view> argum
 std::string askedDisplay(std::span<const std::string_view> arguments, std::string_view display);
 
 // The names in a list of platforms as Qt tries them in turn: entries split at ';', each
-// name before its options (after ':'), in lower case; empty entries are skipped.
+// name before its options (after ':'), in lower case. Qt skips the empty parts of both
+// splits, so ":nograb" names the platform "nograb" and ";;" none.
 std::vector<std::string> platformNames(std::string_view platforms);
 
 // The player's platform is kept; where every platform asked for is X or Wayland and none of
 // them can open, or where none was asked for and neither can, says what is missing instead.
 DesktopChoice chooseDesktop(const Desktop& desktop);
 
-// What is missing when Qt itself could start none of the platforms asked for.
-std::string platformFailed(std::string_view platforms);
+// The one line the game prints before it ends with status 1, when something is missing:
+// "christmas-special: needs a graphical desktop: <missing>".
+std::string noDesktopLine(std::string_view missing);
 
-// What is missing when the first window was not up within the start-up's time.
-std::string noWindowInTime(int seconds);
+// Looks at the player's desktop the way Qt is going to: the platform and the X display asked
+// for by Qt's options or the environment, whether the X display answers, whether the Wayland
+// compositor's socket takes a connection, and whether Qt's Wayland plugin is installed. No
+// look waits longer than two seconds, however the display behaves.
+Desktop probeDesktop(int argc, char* argv[]);
 
-// The one line the game prints before it ends with status 1 when `choice.missing` is not
-// empty: "christmas-special: needs a graphical desktop: <missing>".
-std::string noDesktopLine(const DesktopChoice& choice);
+// Where Qt looks for its platform plugins, as it lists them before the application exists:
+// QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each of its library paths (the folders of
+// QT_PLUGIN_PATH, then its own).
+QStringList platformPluginDirs();
 
 } // namespace zf

@@ -24,6 +24,10 @@ NO_WAYLAND = "no Wayland display is running"
 PLAYS = None
 
 
+class Explained(str):
+    """The reason of the line, after Qt's own messages: Qt was asked to explain itself."""
+
+
 class Fail(Exception):
     pass
 
@@ -144,9 +148,16 @@ def run(variables, arguments, expected, x_display, runtime):
             return f"plays ({time.monotonic() - start:.1f} s)"
         output, _ = game.communicate(timeout=LIMIT)
         took = time.monotonic() - start
-        if game.returncode != 1 or output != LINE + expected + "\n":
+        before, _, last = output.rstrip("\n").rpartition("\n")
+        explained = isinstance(expected, Explained)
+        if (game.returncode != 1 or last != LINE + expected or not output.endswith("\n")
+                or bool(before) != explained):
             raise Fail(f"status {game.returncode}, said:\n{output}"
-                       f"  expected status 1 and: {LINE + expected}")
+                       f"  expected status 1 and: {LINE + expected}"
+                       + (", after Qt's messages" if explained else " alone"))
+        if explained:
+            return (f"status 1 in {took:.1f} s: {expected}, "
+                    f"after {before.count(chr(10)) + 1} lines of Qt's")
         return f"status 1 in {took:.1f} s: {expected}"
     except subprocess.TimeoutExpired:
         game.kill()
@@ -222,6 +233,20 @@ def main():
             ("displayOptionWithoutDisplay", {}, ["-display", x], PLAYS),
             ("displayOptionOverAWorkingDisplay", {"DISPLAY": x}, ["-display", absent],
              x_line(absent)),
+            # Options are read as Qt reads them, which skips an empty name.
+            ("platformWithItsOptions", {"DISPLAY": x, "QT_QPA_PLATFORM": "xcb:nograb"}, [],
+             PLAYS),
+            ("anOptionBeforeThePlatform", {"DISPLAY": x, "QT_QPA_PLATFORM": ":xcb"}, [], PLAYS),
+            # Asked to explain itself, Qt says what it tried before the line; where the game
+            # stops before Qt starts, Qt has nothing to say.
+            ("garbagePlatformWithQtsPluginDebugging",
+             {"DISPLAY": x, "QT_QPA_PLATFORM": "garbage", "QT_DEBUG_PLUGINS": "1"}, [],
+             Explained('Qt could not start the platform "garbage"')),
+            ("garbagePlatformWithQtsLoggingRules",
+             {"DISPLAY": x, "QT_QPA_PLATFORM": "garbage", "QT_LOGGING_RULES": "qt.qpa.*=true"},
+             [], Explained('Qt could not start the platform "garbage"')),
+            ("noDisplayAtAllWithQtsPluginDebugging", {"QT_DEBUG_PLUGINS": "1"}, [],
+             "DISPLAY is not set and " + NO_WAYLAND),
         ]
         for name, variables, arguments, expected in cases:
             try:

@@ -2,7 +2,6 @@
 #include "screens_fixture.h"
 
 #include "match_card.h"
-#include "play.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,17 +27,19 @@ void WindowPlayer::click(const Control& c)
 
 void WindowPlayer::clickCell(int row, int column)
 {
-    auto& table = widget<QTableWidget>(Form3::grid);
+    auto& table = widget<QTableWidget>(Form3View::grid);
     QTableWidgetItem* item = table.item(row, column);
     if (!item)
         throw std::logic_error("no cell " + std::to_string(row) + ", " + std::to_string(column));
+    if (!QTest::qWaitForWindowExposed(table.window()))
+        throw std::logic_error("the hiring window is not on screen");
     table.scrollToItem(item);
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(item).center());
 }
 
 void WindowPlayer::clickEntry(int index)
 {
-    auto& list = widget<QListWidget>(Form4::picker);
+    auto& list = widget<QListWidget>(Form4View::picker);
     QListWidgetItem* item = list.item(index);
     if (!list.isVisible() || !item)
         throw std::logic_error("no open picker entry " + std::to_string(index));
@@ -47,8 +48,8 @@ void WindowPlayer::clickEntry(int index)
 
 void WindowPlayer::hireCheapest()
 {
-    widget<QComboBox>(Form3::sortKey).setCurrentText(QStringLiteral("Fee"));
-    click(Form3::go);
+    widget<QComboBox>(Form3View::sortKey).setCurrentText(QStringLiteral("Fee"));
+    click(Form3View::go);
     for (int row = 0; row < kShowSize; ++row)
         clickCell(row);
 }
@@ -59,7 +60,7 @@ void WindowPlayer::bookAll()
         const std::optional<SlotRef> slot = firstEmptySlot(m_flow.game().card);
         if (!slot)
             return;
-        click(Form4::slot(slot->match, slot->side));
+        click(Form4View::slot(slot->match, slot->side));
         clickEntry(0);
     }
     if (firstEmptySlot(m_flow.game().card))
@@ -79,11 +80,6 @@ void ScreensTest::TearDown()
     QApplication::processEvents();
 }
 
-GameWindow& ScreensTest::current() const
-{
-    return WindowPlayer(*flow).current();
-}
-
 std::vector<GameWindow*> ScreensTest::visibleWindows() const
 {
     std::vector<GameWindow*> visible;
@@ -98,18 +94,7 @@ std::vector<GameWindow*> ScreensTest::visibleWindows() const
 
 QString ScreensTest::text(const Control& c) const
 {
-    if (const auto* label = qobject_cast<const QLabel*>(control(c)))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control(c)))
-        return button->text();
-    return {};
-}
-
-void ScreensTest::click(const Control& c)
-{
-    QWidget* label = control(c);
-    ASSERT_NE(label, nullptr);
-    QTest::mouseClick(label, Qt::LeftButton);
+    return control(c)->property("text").toString();
 }
 
 void ScreensTest::clickAt(QPoint point)
@@ -123,36 +108,27 @@ void ScreensTest::clickAt(QPoint point)
 
 QTableWidget* ScreensTest::grid() const
 {
-    return control<QTableWidget>(Form3::grid);
-}
-
-void ScreensTest::clickCell(int row, int column)
-{
-    QTableWidget* table = grid();
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window()));
-    QTableWidgetItem* item = table->item(row, column);
-    ASSERT_NE(item, nullptr) << "no cell " << row << ", " << column;
-    table->scrollToItem(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+    return control<QTableWidget>(Form3View::grid);
 }
 
 std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const
 {
+    const QColor hired = qcolour(Form3View::kHiredBack);
+    const QColor free = qcolour(Form3View::kFreeBack);
     std::vector<ShownRow> rows;
     const QTableWidget* table = grid();
-    for (int r = 0; table && r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->rowCount(); ++r) {
         ShownRow row{{}, false};
         int yellow = 0;
         for (int c = 0; c < table->columnCount(); ++c) {
             row.texts << table->item(r, c)->text();
             const QColor colour = table->item(r, c)->background().color();
-            EXPECT_TRUE(colour == QColor(0xFFFF00) || colour == QColor(0xFFFFFF))
+            EXPECT_TRUE(colour == hired || colour == free)
                 << "row " << r << " column " << c << " is " << qPrintable(colour.name());
-            yellow += colour == QColor(0xFFFF00) ? 1 : 0;
+            yellow += colour == hired ? 1 : 0;
         }
         EXPECT_TRUE(yellow == 0 || yellow == table->columnCount())
-            << "row " << r << " has " << yellow << " yellow cells";
+            << "row " << r << " has " << yellow << " cells on the hired colour";
         row.yellow = yellow == table->columnCount();
         rows.push_back(row);
     }
@@ -161,53 +137,40 @@ std::vector<ScreensTest::ShownRow> ScreensTest::shownRows() const
 
 QListWidget* ScreensTest::picker() const
 {
-    return control<QListWidget>(Form4::picker);
-}
-
-void ScreensTest::clickEntry(int index)
-{
-    QListWidget* list = picker();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isVisible()) << "the picker is closed";
-    QListWidgetItem* item = list->item(index);
-    ASSERT_NE(item, nullptr) << "no picker entry " << index;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return control<QListWidget>(Form4View::picker);
 }
 
 QColor ScreensTest::paintedBackColour(const Control& c) const
 {
-    QWidget* label = control(c);
-    if (!label)
-        return {};
     // Just inside the two-pixel sunken edge, clear of the centred text.
-    return label->grab().toImage().pixelColor(3, 3);
+    return control(c)->grab().toImage().pixelColor(3, 3);
 }
 
 void ScreensTest::toHiring(int venueRow)
 {
     ASSERT_EQ(game.phase, Phase::Title);
-    click(Form1::bringItOn);
+    click(Form1View::bringItOn);
     ASSERT_EQ(game.phase, Phase::VenueChoice);
-    click(Form2::zone(venueRow));
+    click(Form2View::zone(venueRow));
     ASSERT_EQ(game.phase, Phase::Hiring);
 }
 
 void ScreensTest::hireCheapest()
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
-    WindowPlayer(*flow).hireCheapest();
+    player().hireCheapest();
 }
 
 void ScreensTest::toCard()
 {
     hireCheapest();
-    click(Form3::ok);
+    click(Form3View::ok);
     ASSERT_EQ(game.phase, Phase::Card) << "the 14 cheapest performers were refused";
 }
 
 void ScreensTest::bookAll()
 {
-    WindowPlayer(*flow).bookAll();
+    player().bookAll();
     ASSERT_TRUE(game.card.isComplete());
 }
 
@@ -216,8 +179,15 @@ void ScreensTest::toResults()
     toHiring();
     toCard();
     bookAll();
-    click(Form4::confirm);
+    click(Form4View::confirm);
     ASSERT_EQ(game.phase, Phase::Results);
+}
+
+void ScreensTest::showStage(Stage stage)
+{
+    game = reach(stage);
+    flow->showPhase(game.phase);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
 }
 
 } // namespace zf::test

@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# focus_check.sh GAME: on the caller's X display without a window manager (CTest gives it a
+# focus_check.sh GAME VIEWS: on the caller's X display without a window manager (CTest gives it a
 # fresh Xvfb through tools/with-xvfb), the window beneath a message box has the keyboard focus
 # again once the box is answered: "OK" on the hiring window with no one hired opens a message;
 # after it the hiring window, not the root, has the focus.
 set -eu
 game=$1
+views=$2
 fail() { echo "focus check: $*" >&2; exit 1; }
 
 . "$(dirname "$0")/../support/game_windows.sh"
@@ -20,13 +21,14 @@ focused() {
 
 start_game "no title window came up"
 bring_it_on
-# The first venue row lies at 244, 200.
-xdotool mousemove --window "$venues" 244 200 click 1
+place Form2 Label21
+xdotool mousemove --window "$venues" "$x" "$y" click 1
 hiring=$(shown "$venues") || fail "no hiring window after a venue row"
 focused "$hiring" || fail "the hiring window does not have the focus when it comes up"
 
-# "OK" lies at 16, 488, 233 x 25: with no one hired it is refused with a message.
-xdotool mousemove --window "$hiring" 132 500 click 1
+# "OK" with no one hired is refused with a message.
+place Form3 Label2
+xdotool mousemove --window "$hiring" "$x" "$y" click 1
 message_box "no message box after OK"
 focused "$box" || fail "the message box does not have the focus"
 xdotool key Return

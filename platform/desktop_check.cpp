@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_check.h"
+#include "desktop.h"
 
 #include <algorithm>
 
@@ -76,12 +76,9 @@ std::optional<std::string> lastOption(std::span<const std::string_view> argument
 std::string joined(const std::vector<std::string>& reasons)
 {
     std::string text;
-    std::vector<std::string> said;
-    for (const std::string& reason : reasons) {
-        if (std::find(said.begin(), said.end(), reason) != said.end())
-            continue;
-        said.push_back(reason);
-        text += (text.empty() ? "" : " and ") + reason;
+    for (auto reason = reasons.begin(); reason != reasons.end(); ++reason) {
+        if (std::find(reasons.begin(), reason, *reason) == reason)
+            text += (text.empty() ? "" : " and ") + *reason;
     }
     return text;
 }
@@ -140,19 +137,9 @@ DesktopChoice chooseDesktop(const Desktop& desktop)
     return {"", xMissing(desktop) + " and " + waylandMissing(desktop)};
 }
 
-std::string platformFailed(std::string_view platforms)
+std::string noDesktopLine(std::string_view missing)
 {
-    return "Qt could not start the platform \"" + std::string(platforms) + "\"";
-}
-
-std::string noWindowInTime(int seconds)
-{
-    return "no window came up within " + std::to_string(seconds) + " seconds";
-}
-
-std::string noDesktopLine(const DesktopChoice& choice)
-{
-    return "christmas-special: needs a graphical desktop: " + choice.missing;
+    return "christmas-special: needs a graphical desktop: " + std::string(missing);
 }
 
 } // namespace zf

@@ -6,12 +6,12 @@
 // against a headless weston that can take screenshots.
 
 #include "fakes.h"
-#include "form1.h"
+#include "form1_view.h"
 #include "game_state.h"
 #include "game_window.h"
-#include "labels.h"
 #include "named_case.h"
-#include "qt_message_box.h"
+#include "qt_ports.h"
+#include "qt_values.h"
 #include "screen_flow.h"
 
 #include <QApplication>
@@ -107,7 +107,7 @@ std::string seen(const QWidget& window)
 class WaylandFrameTest : public ::testing::TestWithParam<Case> {
 protected:
     GameState game;
-    SeededRandom random{20051225};
+    SeededRandom random{kFixtureSeed};
     QtMessageBox boxes;
     FakeMessageBox recorded;
     RecordingEnd end{recorded};
@@ -131,7 +131,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
         EXPECT_EQ(seen(*title), normal);
         EXPECT_GT(navyOnScreen(), navy / 2) << "the title window is out of sight";
         // The game goes on: "Bring It On!" moves to the venue window.
-        QTest::mouseClick(widgetOf<QWidget>(title, Form1::bringItOn), Qt::LeftButton);
+        QTest::mouseClick(widgetOf<QWidget>(title, Form1View::bringItOn), Qt::LeftButton);
         EXPECT_EQ(game.phase, Phase::VenueChoice);
         return;
     }
@@ -161,7 +161,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
         });
     });
     // "I'm Not Up To It": "Merry Christmas!" in a box, and the game ends once it is answered.
-    QTest::mouseClick(widgetOf<QWidget>(title, Form1::notUpToIt), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QWidget>(title, Form1View::notUpToIt), Qt::LeftButton);
     EXPECT_NE(boxBefore, "") << "no message box came up";
     EXPECT_FALSE(answeredByTheRequest);
     EXPECT_EQ(boxAfter, boxBefore);

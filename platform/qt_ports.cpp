@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "qt_message_box.h"
+#include "qt_ports.h"
 
-#include "wayland_frame.h"
+#include "window_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,6 +56,13 @@ Answer QtMessageBox::show(std::string_view text, Buttons buttons)
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return clicked == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtProgramEnd::endProgram()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
 }
 
 } // namespace zf

@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: MIT
-#include "desktop_probe.h"
+#include "desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QStringList>
 
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <future>
-#include <thread>
 #include <vector>
 
 namespace zf {
 
 namespace {
 
-constexpr std::chrono::seconds kLookLimit{2};
+constexpr int kLookLimitMs = 2000;
 
 std::string environment(const char* name)
 {
@@ -35,25 +35,34 @@ std::string environment(const char* name)
 
 // Opens the display as Qt's X platform does and asks for the screen it names (":0.1" is
 // screen 1). A server that takes the connection and never answers, stopped or not an X
-// server at all, keeps xcb_connect waiting for good: the look runs on a thread of its own,
-// which is left behind when its time is up.
+// server at all, keeps xcb_connect waiting for good: the look runs in a child process, which
+// is killed when its time is up, so that nothing of it is left waiting.
 Reach xReach(const std::string& display)
 {
-    if (display.empty())
+    int answer[2];
+    if (display.empty() || pipe2(answer, O_CLOEXEC) != 0)
         return Reach::Closed;
-    std::packaged_task<bool()> look([display] {
+    const pid_t look = fork();
+    if (look == 0) {
         int screen = 0;
         xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
-        const bool open = xcb_connection_has_error(connection) == 0
+        const char open = xcb_connection_has_error(connection) == 0
             && screen < xcb_setup_roots_length(xcb_get_setup(connection));
-        xcb_disconnect(connection);
-        return open;
-    });
-    std::future<bool> open = look.get_future();
-    std::thread(std::move(look)).detach();
-    if (open.wait_for(kLookLimit) != std::future_status::ready)
+        _exit(write(answer[1], &open, 1) == 1 ? 0 : 1);
+    }
+    close(answer[1]);
+    pollfd answered{answer[0], POLLIN, 0};
+    const int ready = look > 0 ? poll(&answered, 1, kLookLimitMs) : -1;
+    char open = 0;
+    const bool said = ready > 0 && read(answer[0], &open, 1) == 1;
+    close(answer[0]);
+    if (look > 0) {
+        kill(look, SIGKILL);
+        waitpid(look, nullptr, 0);
+    }
+    if (ready == 0)
         return Reach::Silent;
-    return open.get() ? Reach::Open : Reach::Closed;
+    return said && open ? Reach::Open : Reach::Closed;
 }
 
 // WAYLAND_SOCKET hands over a connection already made: a number naming an open socket.
@@ -102,11 +111,7 @@ Reach waylandReach()
 
 bool waylandPluginInstalled()
 {
-    QStringList dirs{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
-    const QString extraDir = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-    if (!extraDir.isEmpty())
-        dirs << extraDir;
-    for (const QString& dir : dirs) {
+    for (const QString& dir : platformPluginDirs()) {
         if (!QDir(dir).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
             return true;
     }
@@ -114,6 +119,17 @@ bool waylandPluginInstalled()
 }
 
 } // namespace
+
+QStringList platformPluginDirs()
+{
+    QStringList dirs = QCoreApplication::libraryPaths();
+    for (QString& dir : dirs)
+        dir += QStringLiteral("/platforms");
+    if (const QString extraDir = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+        !extraDir.isEmpty())
+        dirs.prepend(extraDir);
+    return dirs;
+}
 
 Desktop probeDesktop(int argc, char* argv[])
 {
