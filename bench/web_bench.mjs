@@ -65,12 +65,13 @@ const median = values => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-// A click, then a pause of a quick player's 250 ms and a random part of a frame after the
-// next frame: the clicks fall at random moments of the display's frames, as a player's do
-// (a fixed pause would click at the same moment of a frame every time).
+// A click held down for a tenth of a second, as a player's is, then a pause of a quick player's
+// 250 ms and a random part of a frame after the next frame: the clicks fall at random moments
+// of the display's frames, as a player's do (a fixed pause would click at the same moment of a
+// frame every time).
 async function click(page, selector) {
   const box = await (await page.$(selector)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, {delay: 100});
   const pause = 250 + Math.random() * 1000 / 60;
   await page.evaluate(ms => new Promise(r => requestAnimationFrame(() => setTimeout(r, ms))), pause);
 }

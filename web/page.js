@@ -176,10 +176,31 @@ var Module = (function () {
     lastPress = {time: e.timeStamp, x: e.clientX, y: e.clientY, button: e.button};
   }, true);
 
+  // While a control is held down, the windows beneath are drawn, still covered by the one on
+  // screen, so that a click that changes the window has only to bring the next one up. They go
+  // out of sight again once the click has been handled, or soon after a press that made none
+  // (a tap's click may come a little after its release).
+  let outOfSight = 0;
+  function drawBeneathWhilePressed() {
+    clearTimeout(outOfSight);
+    document.getElementById('clients').classList.add('pressed');
+  }
+  function putBeneathOutOfSight(after) {
+    clearTimeout(outOfSight);
+    outOfSight = setTimeout(() => {
+      document.getElementById('clients').classList.remove('pressed');
+    }, after);
+  }
+  addEventListener('click', () => putBeneathOutOfSight(0), true);
+  for (const name of ['pointerup', 'pointercancel']) {
+    addEventListener(name, () => putBeneathOutOfSight(400), true);
+  }
+
   // Acts on a single left click, pressed and released over the same element; the later clicks
   // of a quick run of clicks do nothing.
   function onClick(el, act) {
     el.addEventListener('mousedown', e => { if (e.button === 0) pressed = el; });
+    el.addEventListener('pointerdown', e => { if (e.button === 0) drawBeneathWhilePressed(); });
     el.addEventListener('click', e => {
       const same = pressed === el || el.contains(pressed);
       pressed = null;
