@@ -37,13 +37,11 @@ bool bringItOn(GameState& game, RandomSource& random)
     return true;
 }
 
-bool quitGame(GameState& game, MessageBox& messages, ProgramEnd& end)
+Said<> quitGame(const GameState& game)
 {
     if (game.phase != Phase::Title && game.phase != Phase::Results)
-        return false;
-    messages.show(kMerryChristmas, Buttons::Ok);
-    end.endProgram();
-    return true;
+        return {};
+    return {true, Message{kMerryChristmas, Buttons::Ok, Then::EndProgram}};
 }
 
 bool tryAgain(GameState& game)
@@ -61,14 +59,14 @@ bool chooseVenue(GameState& game, int row)
     return true;
 }
 
-ToggleOutcome toggleHire(GameState& game, int row, MessageBox& messages)
+Said<ToggleOutcome> toggleHire(GameState& game, int row)
 {
     if (game.phase != Phase::Hiring || row < 0 || row >= static_cast<int>(game.ledger.rows.size()))
-        return ToggleOutcome::Refused;
+        return {ToggleOutcome::Refused};
     const ToggleOutcome outcome = game.ledger.toggleHire(row);
     if (outcome == ToggleOutcome::Refused)
-        messages.show(kAlreadyChosen14, Buttons::Ok);
-    return outcome;
+        return {outcome, Message{kAlreadyChosen14}};
+    return {outcome};
 }
 
 bool sortRows(GameState& game, SortKey key)
@@ -79,18 +77,18 @@ bool sortRows(GameState& game, SortKey key)
     return true;
 }
 
-bool confirmHires(GameState& game, MessageBox& messages)
+Said<> confirmHires(GameState& game)
 {
     if (game.phase != Phase::Hiring)
-        return false;
+        return {};
     switch (game.ledger.confirmHires()) {
-    case HireCheck::RefusedCount: messages.show(kNeed14, Buttons::Ok); return false;
-    case HireCheck::RefusedMoney: messages.show(kCantAfford, Buttons::Ok); return false;
+    case HireCheck::RefusedCount: return {false, Message{kNeed14}};
+    case HireCheck::RefusedMoney: return {false, Message{kCantAfford}};
     case HireCheck::Accepted: break;
     }
     game.card.newCard(game.ledger);
     game.phase = Phase::Card;
-    return true;
+    return {true};
 }
 
 bool backToVenues(GameState& game)
@@ -124,27 +122,30 @@ bool pickPerformer(GameState& game, int index)
     return onCard(game, true) && game.card.pickPerformer(index);
 }
 
-bool backToHiring(GameState& game, MessageBox& messages)
+Said<> askBackToHiring(const GameState& game)
 {
     if (!onCard(game, false))
-        return false;
-    if (messages.show(kBackToHiringQuestion, Buttons::YesNo) != Answer::Yes)
+        return {};
+    return {false, Message{kBackToHiringQuestion, Buttons::YesNo}};
+}
+
+bool answerBackToHiring(GameState& game, Answer answer)
+{
+    if (!onCard(game, false) || answer != Answer::Yes)
         return false;
     game.phase = Phase::Hiring;
     return true;
 }
 
-bool confirmShow(GameState& game, RandomSource& random, MessageBox& messages)
+Said<> confirmShow(GameState& game, RandomSource& random)
 {
     if (!onCard(game, false))
-        return false;
-    if (!game.card.isComplete()) {
-        messages.show(kCardNotFinished, Buttons::Ok);
-        return false;
-    }
+        return {};
+    if (!game.card.isComplete())
+        return {false, Message{kCardNotFinished}};
     runShow(game, random);
     game.phase = Phase::Results;
-    return true;
+    return {true};
 }
 
 } // namespace zf

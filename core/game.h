@@ -13,8 +13,8 @@ namespace zf {
 
 // Title: rolls the roster and moves to the venue choice.
 bool bringItOn(GameState& game, RandomSource& random);
-// Title or Results: "Merry Christmas!", then asks the application to end.
-bool quitGame(GameState& game, MessageBox& messages, ProgramEnd& end);
+// Title or Results: says "Merry Christmas!", after which the program ends.
+Said<> quitGame(const GameState& game);
 // Results: back to the title; nothing else changes.
 bool tryAgain(GameState& game);
 
@@ -23,10 +23,10 @@ bool chooseVenue(GameState& game, int row);
 
 // Hiring: hires or releases the row at display index row; a fifteenth hire is refused with
 // a message.
-ToggleOutcome toggleHire(GameState& game, int row, MessageBox& messages);
+Said<ToggleOutcome> toggleHire(GameState& game, int row);
 bool sortRows(GameState& game, SortKey key);
 // Hiring "OK": on acceptance a new card and the move to Card; otherwise the message.
-bool confirmHires(GameState& game, MessageBox& messages);
+Said<> confirmHires(GameState& game);
 // Hiring "Back": to the venue choice, nothing reset.
 bool backToVenues(GameState& game);
 
@@ -36,10 +36,12 @@ bool markWinner(GameState& game, int n, Side side);
 bool clearMatch(GameState& game, int n);
 // Card, picker open.
 bool pickPerformer(GameState& game, int index);
-// Card "Back": asks; Yes moves to Hiring with the hires as they were.
-bool backToHiring(GameState& game, MessageBox& messages);
+// Card "Back": asks whether to go back, and changes nothing. The answer is a move of its
+// own: Yes moves to Hiring with the hires as they were, No leaves everything as it is.
+Said<> askBackToHiring(const GameState& game);
+bool answerBackToHiring(GameState& game, Answer answer);
 // Card "Confirm Show": an incomplete card gets the message; a complete one runs the show
 // and moves to Results.
-bool confirmShow(GameState& game, RandomSource& random, MessageBox& messages);
+Said<> confirmShow(GameState& game, RandomSource& random);
 
 } // namespace zf

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace zf {
@@ -8,19 +9,27 @@ namespace zf {
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-// A modal message to the player. Implementations show kMessageTitle as the title, no icon,
-// and for YesNo make Yes the default; show() returns only once a button was clicked.
-class MessageBox {
-public:
-    virtual ~MessageBox() = default;
-    virtual Answer show(std::string_view text, Buttons buttons) = 0;
+// What follows once the player has answered a message.
+enum class Then {
+    Nothing,
+    EndProgram, // the program ends: after "Merry Christmas!"
 };
 
-// How the rules ask the application to end; the rules never end the process themselves.
-class ProgramEnd {
-public:
-    virtual ~ProgramEnd() = default;
-    virtual void endProgram() = 0;
+// A modal message to the player: shown with kMessageTitle as the title, no icon, and for
+// YesNo Yes the default. The rules never show it themselves; a move that has something to
+// say returns it, and the front end shows it and waits for the answer.
+struct Message {
+    std::string_view text;
+    Buttons buttons = Buttons::Ok;
+    Then then = Then::Nothing;
+
+    bool operator==(const Message&) const = default;
+};
+
+// What a move did, and the message it has for the player, if any.
+template <typename Outcome = bool> struct Said {
+    Outcome outcome = {};
+    std::optional<Message> message = {};
 };
 
 inline constexpr std::string_view kMessageTitle = "Santa Folbert Says...";

@@ -2,6 +2,7 @@
 #include "random_source.h"
 
 #include <chrono>
+#include <utility>
 
 namespace zf {
 
@@ -18,11 +19,16 @@ std::uint64_t ClockRandomSource::timeOfDay()
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+ClockRandomSource::Clock ClockRandomSource::heldAt(std::uint64_t instant)
+{
+    return [instant] { return instant; };
+}
+
 // The first reading seeds the state through one mixing step, so that it differs from the
 // readings that every draw folds in.
 ClockRandomSource::ClockRandomSource(Clock clock)
-    : m_clock(clock),
-      m_words(SplitMix64(clock()).next())
+    : m_clock(std::move(clock)),
+      m_words(SplitMix64(m_clock()).next())
 {
 }
 

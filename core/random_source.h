@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace zf {
 
@@ -43,11 +44,14 @@ private:
 class ClockRandomSource final : public RandomSource {
 public:
     // A reading of the time of day, in the clock's own ticks.
-    using Clock = std::uint64_t (*)();
+    using Clock = std::function<std::uint64_t()>;
     static std::uint64_t timeOfDay();
 
-    // The clock is replaceable so that a test can hold it still within one tick.
+    // The clock is replaceable: a roll holds it at one instant, and a test holds it still
+    // within one tick.
     explicit ClockRandomSource(Clock clock = &timeOfDay);
+    // Every reading is this instant.
+    static Clock heldAt(std::uint64_t instant);
     double randomFraction() override;
 
 private:

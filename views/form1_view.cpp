@@ -11,13 +11,13 @@ const std::vector<Control>& Form1View::controls()
     return all;
 }
 
-Outcome Form1View::click(Session& session, const Click& click)
+Said<Outcome> Form1View::click(Session& session, const Click& click)
 {
     if (click.control == bringItOn.name)
-        return zf::bringItOn(session.game, session.random) ? Outcome::Moved : Outcome::Unchanged;
+        return {zf::bringItOn(session.game, session.random) ? Outcome::Moved : Outcome::Unchanged};
     if (click.control == notUpToIt.name)
-        quitGame(session.game, session.messages, session.end);
-    return Outcome::Unchanged;
+        return {Outcome::Unchanged, quitGame(session.game).message};
+    return {};
 }
 
 } // namespace zf

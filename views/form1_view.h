@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window_view.h"
+#include "move.h"
 
 #include <vector>
 
@@ -24,9 +24,9 @@ struct Form1View {
         "Label3", {400, 480, 281, 25}, Style::Button, "I'm Not Up To It"};
     static const std::vector<Control>& controls();
 
-    // "Bring It On!" rolls the roster and moves on; "I'm Not Up To It" says goodbye and asks
-    // the program to end.
-    static Outcome click(Session& session, const Click& click);
+    // "Bring It On!" rolls the roster and moves on; "I'm Not Up To It" says goodbye, and the
+    // program ends once it is answered.
+    static Said<Outcome> click(Session& session, const Click& click);
 };
 
 } // namespace zf

@@ -15,13 +15,13 @@ const std::vector<Control>& Form2View::controls()
     return all;
 }
 
-Outcome Form2View::click(Session& session, const Click& click)
+Said<Outcome> Form2View::click(Session& session, const Click& click)
 {
     for (int row = 1; row <= kVenueCount; ++row) {
         if (click.control == zone(row).name)
-            return chooseVenue(session.game, row) ? Outcome::Moved : Outcome::Unchanged;
+            return {chooseVenue(session.game, row) ? Outcome::Moved : Outcome::Unchanged};
     }
-    return Outcome::Unchanged;
+    return {};
 }
 
 } // namespace zf

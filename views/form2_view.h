@@ -2,7 +2,7 @@
 #pragma once
 
 #include "venue.h"
-#include "window_view.h"
+#include "move.h"
 
 #include <array>
 #include <cstddef>
@@ -108,7 +108,7 @@ struct Form2View {
     static const std::vector<Control>& controls();
 
     // A zone chooses its venue and moves on to the hiring.
-    static Outcome click(Session& session, const Click& click);
+    static Said<Outcome> click(Session& session, const Click& click);
 };
 
 } // namespace zf

@@ -47,23 +47,26 @@ Form3View::Shown Form3View::shown(const GameState& game)
     return shown;
 }
 
-Outcome Form3View::click(Session& session, const Click& click)
+Said<Outcome> Form3View::click(Session& session, const Click& click)
 {
     if (click.control == grid.name) {
-        const ToggleOutcome outcome = toggleHire(session.game, click.index, session.messages);
-        return outcome == ToggleOutcome::Refused ? Outcome::Unchanged : Outcome::Redraw;
+        const Said<ToggleOutcome> hire = toggleHire(session.game, click.index);
+        return {hire.outcome == ToggleOutcome::Refused ? Outcome::Unchanged : Outcome::Redraw,
+                hire.message};
     }
     if (click.control == go.name) {
         if (click.index < 0 || click.index >= static_cast<int>(kSortKeyNames.size()))
-            return Outcome::Unchanged;
+            return {};
         sortRows(session.game, static_cast<SortKey>(click.index));
-        return Outcome::Redraw;
+        return {Outcome::Redraw};
     }
-    if (click.control == ok.name)
-        return confirmHires(session.game, session.messages) ? Outcome::Moved : Outcome::Unchanged;
+    if (click.control == ok.name) {
+        const Said<> confirmed = confirmHires(session.game);
+        return {confirmed.outcome ? Outcome::Moved : Outcome::Unchanged, confirmed.message};
+    }
     if (click.control == back.name)
-        return backToVenues(session.game) ? Outcome::Moved : Outcome::Unchanged;
-    return Outcome::Unchanged;
+        return {backToVenues(session.game) ? Outcome::Moved : Outcome::Unchanged};
+    return {};
 }
 
 ShowReset Form3View::resetOnShow(Phase from)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window_view.h"
+#include "move.h"
 
 #include <array>
 #include <string>
@@ -75,7 +75,7 @@ struct Form3View {
     // after it the front end makes that row's action cell the current one (a reader follows
     // it). "Go" (index = the chosen sort entry) sorts; "OK" moves on to the card when the hires are
     // accepted; "Back" moves to the venues.
-    static Outcome click(Session& session, const Click& click);
+    static Said<Outcome> click(Session& session, const Click& click);
     // Coming from the venues the table is a fresh one: sort key "Name", grid at its first row.
     // Coming back from the card both stay as the player left them.
     static ShowReset resetOnShow(Phase from);

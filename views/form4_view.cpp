@@ -14,9 +14,9 @@ constexpr std::array<std::string_view, kMatchCount> kMatchLabels = {
 
 constexpr std::array<Side, 2> kSides = {Side::A, Side::B};
 
-Outcome redrawIf(bool changed)
+Said<Outcome> redrawIf(bool changed)
 {
-    return changed ? Outcome::Redraw : Outcome::Unchanged;
+    return {changed ? Outcome::Redraw : Outcome::Unchanged};
 }
 
 } // namespace
@@ -76,16 +76,17 @@ Form4View::Shown Form4View::shown(const GameState& game)
     return shown;
 }
 
-Outcome Form4View::click(Session& session, const Click& click)
+Said<Outcome> Form4View::click(Session& session, const Click& click)
 {
     GameState& game = session.game;
     if (click.control == picker.name)
         return redrawIf(pickPerformer(game, click.index));
-    if (click.control == confirm.name)
-        return confirmShow(game, session.random, session.messages) ? Outcome::Moved
-                                                                   : Outcome::Unchanged;
+    if (click.control == confirm.name) {
+        const Said<> shown = confirmShow(game, session.random);
+        return {shown.outcome ? Outcome::Moved : Outcome::Unchanged, shown.message};
+    }
     if (click.control == back.name)
-        return backToHiring(game, session.messages) ? Outcome::Moved : Outcome::Unchanged;
+        return {Outcome::Unchanged, askBackToHiring(game).message};
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : kSides) {
             if (click.control == slot(n, side).name)
@@ -96,7 +97,12 @@ Outcome Form4View::click(Session& session, const Click& click)
         if (click.control == clear(n).name)
             return redrawIf(clearMatch(game, n));
     }
-    return Outcome::Unchanged;
+    return {};
+}
+
+Outcome Form4View::answerBack(Session& session, Answer answer)
+{
+    return answerBackToHiring(session.game, answer) ? Outcome::Moved : Outcome::Unchanged;
 }
 
 } // namespace zf

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "match_card.h"
-#include "window_view.h"
+#include "move.h"
 
 #include <array>
 #include <cstddef>
@@ -81,8 +81,10 @@ struct Form4View {
 
     // A slot opens the picker for itself; an entry of the picker (index) books it; an arrow
     // marks its side the winner; Clear empties its match; "Confirm Show" runs the show on a
-    // complete card; "Back" asks and on Yes moves back to the hiring.
-    static Outcome click(Session& session, const Click& click);
+    // complete card; "Back" asks whether to go back to the hiring.
+    static Said<Outcome> click(Session& session, const Click& click);
+    // The answer to Back's question: Yes moves back to the hiring.
+    static Outcome answerBack(Session& session, Answer answer);
 
     static constexpr const MatchRow& row(int n)
     {

@@ -23,13 +23,13 @@ Form5View::Shown Form5View::shown(const GameState& game)
     return {replaceAll(game.report.text, "\r\n", "\n"), game.verdictText};
 }
 
-Outcome Form5View::click(Session& session, const Click& click)
+Said<Outcome> Form5View::click(Session& session, const Click& click)
 {
     if (click.control == tryAgain.name)
-        return zf::tryAgain(session.game) ? Outcome::Moved : Outcome::Unchanged;
+        return {zf::tryAgain(session.game) ? Outcome::Moved : Outcome::Unchanged};
     if (click.control == quitter.name)
-        quitGame(session.game, session.messages, session.end);
-    return Outcome::Unchanged;
+        return {Outcome::Unchanged, quitGame(session.game).message};
+    return {};
 }
 
 } // namespace zf

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window_view.h"
+#include "move.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +33,9 @@ struct Form5View {
     };
     static Shown shown(const GameState& game);
 
-    // "Try Again" moves back to the title; "I'm A Quitter" says goodbye and asks the program
-    // to end.
-    static Outcome click(Session& session, const Click& click);
+    // "Try Again" moves back to the title; "I'm A Quitter" says goodbye, and the program
+    // ends once it is answered.
+    static Said<Outcome> click(Session& session, const Click& click);
 };
 
 } // namespace zf

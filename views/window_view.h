@@ -5,11 +5,18 @@
 // asks about a window: its controls, what it resets when shown, what a click does.
 
 #include "controls.h"
+#include "move.h"
+#include "form3_view.h"
+#include "form4_view.h"
+#include "form5_view.h"
 #include "game_state.h"
 #include "message_box.h"
 #include "random_source.h"
 
+#include <optional>
+#include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zf {
@@ -33,42 +40,29 @@ std::string_view pictureName(Picture picture);
 // Every control of the window; a front end makes them in this order, a later one on top.
 const std::vector<Control>& controlsOf(Phase window);
 
-// What a click needs besides the control: the game and the ports the rules talk through.
-struct Session {
-    GameState& game;
-    RandomSource& random;
-    MessageBox& messages;
-    ProgramEnd& end;
-};
-
-// A click on the control of this name. index is the row of the hiring grid, the entry of the
-// card's picker, or for the hiring "Go" the entry chosen in the sort drop-down (0 = "Name").
-struct Click {
-    std::string_view control;
-    int index = 0;
-};
-
-// What the front end does after a click.
-enum class Outcome {
-    Unchanged, // nothing to do
-    Redraw,    // redraw this window from the game state
-    Moved,     // put the game's phase on screen: show its window (or redraw this one when the
-               // phase is still this window's)
-};
-
-// Calls the core operation of the clicked control of the window and says what to redraw. A
-// name the window does not have, or a click the rules refuse, changes nothing.
-Outcome click(Session& session, Phase window, const Click& click);
-
-// What a window puts back to its first state when it is shown after the window of `from`,
-// besides drawing the game state afresh.
-struct ShowReset {
-    bool sortKeyToFirst = false; // the sort drop-down back to its first entry, "Name"
-    bool gridToTop = false;      // the hiring grid scrolled to its first row, no current cell
-    bool reportToTop = false;    // the report box scrolled to its first line, cursor at start
-
-    bool operator==(const ShowReset&) const = default;
-};
+// What a window puts back to its first state when it is shown after the window of `from`.
 ShowReset resetOnShow(Phase window, Phase from);
+
+// What the window of the game's phase shows; the title and the venues show nothing that
+// changes.
+using Shown = std::variant<std::monostate, Form3View::Shown, Form4View::Shown, Form5View::Shown>;
+Shown shownOf(const GameState& game);
+
+// All a front end needs after a click.
+struct Response {
+    Outcome outcome = Outcome::Unchanged;
+    Phase window = Phase::Title; // the window to show: the game's phase
+    ShowReset reset = {};        // what that window puts back, when the click moved to it
+    // The message to show over the window, modal, until one of its buttons is clicked.
+    std::optional<Message> message = {};
+    Shown shown = {}; // what the window shows, when there is something to draw
+};
+
+// Calls the core operation of the clicked control of the window on screen and says what to do
+// next. A name the window does not have, a click for a window that is not on screen, any click
+// but the message's buttons while a message is up, and a click the rules refuse change nothing.
+// A message's button answers it: Yes to the card's Back question goes back to the hiring, and
+// OK to "Merry Christmas!" ends the program.
+Response click(Session& session, Phase window, const Click& click);
 
 } // namespace zf
