@@ -18,12 +18,11 @@ namespace {
 
 using test::Stage;
 
-// What a move may touch besides the state: every port, scripted so that a move that should
-// have been refused but went ahead would show it (the Yes would take the card's "Back").
+// What a move may touch besides the state: a scripted source that no draw may find empty, and
+// the messages the move has for the player.
 struct Ports {
     test::ScriptedRandom random;
-    test::FakeMessageBox messages;
-    test::FakeProgramEnd end;
+    test::MessageLog messages;
 };
 
 // Where the player is, as far as the moves care: the card counts twice, with the picker
@@ -62,26 +61,32 @@ const std::vector<Move>& moves()
     static const std::vector<Move> all = {
         {"bringItOn", {Place::Title}, [](GameState& g, Ports& p) { return bringItOn(g, p.random); }},
         {"quitGame", {Place::Title, Place::Results},
-         [](GameState& g, Ports& p) { return quitGame(g, p.messages, p.end); }},
+         [](GameState& g, Ports& p) { return p.messages.take(quitGame(g)); }},
         {"tryAgain", {Place::Results}, [](GameState& g, Ports&) { return tryAgain(g); }},
         {"chooseVenue", {Place::VenueChoice}, [](GameState& g, Ports&) { return chooseVenue(g, 2); }},
         {"toggleHire", {Place::Hiring},
          [](GameState& g, Ports& p) {
-             return toggleHire(g, 0, p.messages) != ToggleOutcome::Refused;
+             return p.messages.take(toggleHire(g, 0)) != ToggleOutcome::Refused;
          }},
         {"sortRows", {Place::Hiring}, [](GameState& g, Ports&) { return sortRows(g, SortKey::Fee); }},
         {"confirmHires", {Place::Hiring},
-         [](GameState& g, Ports& p) { return confirmHires(g, p.messages); }},
+         [](GameState& g, Ports& p) { return p.messages.take(confirmHires(g)); }},
         {"backToVenues", {Place::Hiring}, [](GameState& g, Ports&) { return backToVenues(g); }},
         {"openSlot", {Place::Card}, [](GameState& g, Ports&) { return openSlot(g, {7, Side::B}); }},
         {"markWinner", {Place::Card}, [](GameState& g, Ports&) { return markWinner(g, 5, Side::B); }},
         {"clearMatch", {Place::Card}, [](GameState& g, Ports&) { return clearMatch(g, 1); }},
         {"pickPerformer", {Place::CardPicker},
          [](GameState& g, Ports&) { return pickPerformer(g, 0); }},
-        {"backToHiring", {Place::Card},
-         [](GameState& g, Ports& p) { return backToHiring(g, p.messages); }},
+        // The question is all the card's "Back" does: accepted means asked.
+        {"askBackToHiring", {Place::Card},
+         [](GameState& g, Ports& p) {
+             p.messages.take(askBackToHiring(g));
+             return !p.messages.shown.empty();
+         }},
+        {"answerBackToHiringYes", {Place::Card},
+         [](GameState& g, Ports&) { return answerBackToHiring(g, Answer::Yes); }},
         {"confirmShow", {Place::Card},
-         [](GameState& g, Ports& p) { return confirmShow(g, p.random, p.messages); }},
+         [](GameState& g, Ports& p) { return p.messages.take(confirmShow(g, p.random)); }},
     };
     // clang-format on
     return all;
@@ -112,18 +117,16 @@ void PrintTo(const RefusedCase& c, std::ostream* out)
 
 class RefusedMove : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedMove, changesNothingAndTouchesNoPort)
+TEST_P(RefusedMove, changesNothingSaysNothingAndDrawsNothing)
 {
     GameState game = test::reach(GetParam().stage);
     const GameState before = game;
     Ports ports;
-    ports.messages.answer(Answer::Yes);
 
     EXPECT_FALSE(GetParam().move->run(game, ports));
 
     EXPECT_EQ(game, before);
     EXPECT_TRUE(ports.messages.shown.empty());
-    EXPECT_EQ(ports.end.calls, 0);
     EXPECT_EQ(ports.random.drawn(), 0u);
 }
 
@@ -152,7 +155,6 @@ TEST_P(Transition, leadsToItsPhase)
     Ports ports;
     for (int i = 0; i < c.draws; ++i)
         ports.random.add(0.5);
-    ports.messages.answer(Answer::Yes);
 
     EXPECT_TRUE(c.run(game, ports));
 
@@ -176,16 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"chooseVenueAfterTheHiringBack", Stage::VenueAgain,
                        [](GameState& g, Ports&) { return chooseVenue(g, 1); }, Phase::Hiring, 0},
         TransitionCase{"confirmHires", Stage::HiringFourteen,
-                       [](GameState& g, Ports& p) { return confirmHires(g, p.messages); },
+                       [](GameState& g, Ports& p) { return p.messages.take(confirmHires(g)); },
                        Phase::Card, 0},
         TransitionCase{"confirmHiresAfterTheCardBack", Stage::HiringBack,
-                       [](GameState& g, Ports& p) { return confirmHires(g, p.messages); },
+                       [](GameState& g, Ports& p) { return p.messages.take(confirmHires(g)); },
                        Phase::Card, 0},
         TransitionCase{"hiringBack", Stage::HiringFourteen,
                        [](GameState& g, Ports&) { return backToVenues(g); }, Phase::VenueChoice,
                        0},
         TransitionCase{"cardBackAnsweredYes", Stage::CardPart,
-                       [](GameState& g, Ports& p) { return backToHiring(g, p.messages); },
+                       [](GameState& g, Ports&) { return answerBackToHiring(g, Answer::Yes); },
                        Phase::Hiring, 0},
         TransitionCase{"tryAgain", Stage::Results, [](GameState& g, Ports&) { return tryAgain(g); },
                        Phase::Title, 0}),
@@ -196,9 +198,9 @@ TEST(ConfirmShow, onACompleteCardRunsTheShowAndLeadsToTheResults)
 {
     GameState game = test::reach(Stage::CardComplete);
     test::SeededRandom random(test::kFixtureSeed);
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    EXPECT_TRUE(confirmShow(game, random, messages));
+    EXPECT_TRUE(messages.take(confirmShow(game, random)));
 
     EXPECT_EQ(game.phase, Phase::Results);
     EXPECT_TRUE(messages.shown.empty());
@@ -249,19 +251,18 @@ namespace {
 
 class QuitGame : public testing::TestWithParam<Stage> {};
 
-TEST_P(QuitGame, saysMerryChristmasThenEndsTheProgramOnceAndChangesNothing)
+TEST_P(QuitGame, saysMerryChristmasAfterWhichTheProgramEndsAndChangesNothing)
 {
     GameState game = test::reach(GetParam());
     const GameState before = game;
-    test::FakeMessageBox messages;
-    test::RecordingEnd end(messages);
 
-    EXPECT_TRUE(quitGame(game, messages, end));
+    const Said<> said = quitGame(game);
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Merry Christmas!");
-    EXPECT_EQ(messages.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(end.messagesBeforeEnd, std::vector<std::size_t>{1}) << "once, after the message";
+    EXPECT_TRUE(said.outcome);
+    ASSERT_TRUE(said.message);
+    EXPECT_EQ(said.message->text, "Merry Christmas!");
+    EXPECT_EQ(said.message->buttons, Buttons::Ok);
+    EXPECT_EQ(said.message->then, Then::EndProgram);
     EXPECT_EQ(game, before);
 }
 
@@ -276,22 +277,22 @@ INSTANTIATE_TEST_SUITE_P(FromTitleAndResults, QuitGame,
 TEST(QuitGame, onTheFirstScreenNeverRollsARating)
 {
     GameState game;
-    test::FakeMessageBox messages;
-    test::FakeProgramEnd end;
-    ASSERT_TRUE(quitGame(game, messages, end));
+    ASSERT_TRUE(quitGame(game).outcome);
     EXPECT_TRUE(game.roster.drawval.empty());
     EXPECT_TRUE(game.roster.wages.empty());
 }
 
-// Each of the six triggers of a message and the exact box it shows. Every box carries the
-// title; a box changes nothing but, for the card's "Back" answered Yes, the phase.
+// Each of the six triggers of a message and the exact box it asks for. Every box carries the
+// title; a box changes nothing but, for the card's "Back" answered Yes, the phase; only
+// "Merry Christmas!" ends the program once answered.
 struct BoxCase : test::NamedCase<BoxCase> {
     GameState (*setUp)();
-    bool (*trigger)(GameState&, test::FakeMessageBox&);
-    std::optional<Answer> answer;
+    void (*trigger)(GameState&, test::MessageLog&);
+    std::optional<Answer> answer; // to the card's question, by its own move
     std::string_view text;
     std::string_view title;
     Buttons buttons;
+    Then then;
     Phase phaseAfter;
 };
 
@@ -305,46 +306,42 @@ GameState reachCardPart()
     return test::reach(Stage::CardPart);
 }
 
-bool confirmHiresMove(GameState& g, test::FakeMessageBox& m)
+void quitMove(GameState& g, test::MessageLog& m)
 {
-    return confirmHires(g, m);
+    m.take(quitGame(g));
 }
 
-bool backToHiringMove(GameState& g, test::FakeMessageBox& m)
+void confirmHiresMove(GameState& g, test::MessageLog& m)
 {
-    return backToHiring(g, m);
+    m.take(confirmHires(g));
+}
+
+void askBackMove(GameState& g, test::MessageLog& m)
+{
+    m.take(askBackToHiring(g));
 }
 
 // clang-format off
 const BoxCase kBoxCases[] = {
-    {"quitOnTheTitle", [] { return test::reach(Stage::TitleFresh); },
-     [](GameState& g, test::FakeMessageBox& m) {
-         test::FakeProgramEnd end;
-         return quitGame(g, m, end);
-     },
-     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Phase::Title},
-    {"quitOnTheResults", [] { return test::reach(Stage::Results); },
-     [](GameState& g, test::FakeMessageBox& m) {
-         test::FakeProgramEnd end;
-         return quitGame(g, m, end);
-     },
-     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Phase::Results},
+    {"quitOnTheTitle", [] { return test::reach(Stage::TitleFresh); }, quitMove,
+     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Then::EndProgram, Phase::Title},
+    {"quitOnTheResults", [] { return test::reach(Stage::Results); }, quitMove,
+     {}, "Merry Christmas!", "Santa Folbert Says...", Buttons::Ok, Then::EndProgram, Phase::Results},
     {"aFifteenthHire", reachHiringFourteen,
-     [](GameState& g, test::FakeMessageBox& m) {
-         return toggleHire(g, test::rowOf(g.ledger.rows, "Voltrax"), m) != ToggleOutcome::Refused;
+     [](GameState& g, test::MessageLog& m) {
+         m.take(toggleHire(g, test::rowOf(g.ledger.rows, "Voltrax")));
      },
      {}, "You have already chosen 14 members!", "Santa Folbert Says...", Buttons::Ok,
-     Phase::Hiring},
+     Then::Nothing, Phase::Hiring},
     {"okWithThirteen",
      [] {
          GameState game = test::reach(Stage::HiringFourteen);
-         test::FakeMessageBox messages;
-         EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"), messages),
+         EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk")).outcome,
                    ToggleOutcome::Released);
          return game;
      },
      confirmHiresMove, {}, "You need 14 people for for the show!", "Santa Folbert Says...",
-     Buttons::Ok, Phase::Hiring},
+     Buttons::Ok, Then::Nothing, Phase::Hiring},
     {"okOverBudget",
      [] {
          GameState game;
@@ -355,20 +352,20 @@ const BoxCase kBoxCases[] = {
          return game;
      },
      confirmHiresMove, {}, "You can't afford all these people!", "Santa Folbert Says...",
-     Buttons::Ok, Phase::Hiring},
-    {"cardBackAnsweredNo", reachCardPart, backToHiringMove, Answer::No,
+     Buttons::Ok, Then::Nothing, Phase::Hiring},
+    {"cardBackAnsweredNo", reachCardPart, askBackMove, Answer::No,
      "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?",
-     "Santa Folbert Says...", Buttons::YesNo, Phase::Card},
-    {"cardBackAnsweredYes", reachCardPart, backToHiringMove, Answer::Yes,
+     "Santa Folbert Says...", Buttons::YesNo, Then::Nothing, Phase::Card},
+    {"cardBackAnsweredYes", reachCardPart, askBackMove, Answer::Yes,
      "All matches booked so far will be cleared.\r\n\r\nAre you sure you want to go back?",
-     "Santa Folbert Says...", Buttons::YesNo, Phase::Hiring},
+     "Santa Folbert Says...", Buttons::YesNo, Then::Nothing, Phase::Hiring},
     {"confirmShowOnAnUnfinishedCard", reachCardPart,
-     [](GameState& g, test::FakeMessageBox& m) {
+     [](GameState& g, test::MessageLog& m) {
          test::ScriptedRandom noDraws;
-         return confirmShow(g, noDraws, m);
+         m.take(confirmShow(g, noDraws));
      },
      {}, "You haven't finished booking the card yet!", "Santa Folbert Says...", Buttons::Ok,
-     Phase::Card},
+     Then::Nothing, Phase::Card},
 };
 // clang-format on
 
@@ -380,16 +377,18 @@ TEST_P(MessageBoxShown, isTheGamesOwnBoxWordForWordAndChangesNothingElse)
     GameState game = c.setUp();
     GameState expected = game;
     expected.phase = c.phaseAfter;
-    test::FakeMessageBox messages;
-    if (c.answer)
-        messages.answer(*c.answer);
+    test::MessageLog messages;
 
     c.trigger(game, messages);
+    if (c.answer) {
+        EXPECT_EQ(answerBackToHiring(game, *c.answer), *c.answer == Answer::Yes);
+    }
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, c.text);
     EXPECT_EQ(kMessageTitle, c.title);
     EXPECT_EQ(messages.shown[0].buttons, c.buttons);
+    EXPECT_EQ(messages.shown[0].then, c.then);
     EXPECT_EQ(game, expected);
 }
 

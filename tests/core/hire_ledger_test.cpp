@@ -39,9 +39,9 @@ TEST(ToggleHire, movesTheCountersByEachHireAndRelease)
     EXPECT_EQ(game.ledger.costing, 2600);
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 50 - 2600);
 
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
     const int gus = test::rowOf(game.ledger.rows, "Gus");
-    EXPECT_EQ(toggleHire(game, gus, messages), ToggleOutcome::Released);
+    EXPECT_EQ(messages.take(toggleHire(game, gus)), ToggleOutcome::Released);
 
     EXPECT_FALSE(game.ledger.rows[static_cast<std::size_t>(gus)].hired);
     EXPECT_EQ(game.ledger.numbooked, 2);
@@ -54,9 +54,9 @@ TEST(ToggleHire, refusesAFifteenthHireWithItsMessageAndChangesNothing)
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
     const GameState before = game;
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Voltrax"), messages),
+    EXPECT_EQ(messages.take(toggleHire(game, test::rowOf(game.ledger.rows, "Voltrax"))),
               ToggleOutcome::Refused);
 
     EXPECT_EQ(game, before);
@@ -71,9 +71,9 @@ TEST(ToggleHire, releasesOneOfFourteenWithoutAMessage)
     const int row = test::rowOf(game.ledger.rows, "Gus");
     const int fee = game.ledger.rows[static_cast<std::size_t>(row)].wage;
     const int costing = game.ledger.costing;
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    EXPECT_EQ(toggleHire(game, row, messages), ToggleOutcome::Released);
+    EXPECT_EQ(messages.take(toggleHire(game, row)), ToggleOutcome::Released);
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(game.ledger.rows[static_cast<std::size_t>(row)].hired);
@@ -93,8 +93,8 @@ TEST(ToggleHire, hiresPastTheBudgetAndShowsTheMoneyLeftBelowZero)
     EXPECT_EQ(game.ledger.costing, 14 * 9801);
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 14 * 9801);
 
-    test::FakeMessageBox messages;
-    EXPECT_EQ(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"), messages),
+    test::MessageLog messages;
+    EXPECT_EQ(messages.take(toggleHire(game, test::rowOf(game.ledger.rows, "Pilk"))),
               ToggleOutcome::Released);
     EXPECT_EQ(game.ledger.moneyleft, 85000 - 40000 - 13 * 9801);
 }
@@ -122,9 +122,9 @@ TEST_P(ConfirmHires, checksTheCountBeforeTheMoney)
     test::hire(game, names);
     ASSERT_EQ(game.ledger.moneyleft, c.moneyleft);
     const GameState before = game;
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    const bool accepted = confirmHires(game, messages);
+    const bool accepted = messages.take(confirmHires(game));
 
     if (c.message.empty()) {
         EXPECT_TRUE(accepted);
@@ -331,8 +331,8 @@ TEST_P(NameOrderUnderLocale, isTheAsciiCaseBlindOrderInTheTableAndThePicker)
         "Tavo",     "Trundo",     "tobyisace",       "tha duke of da disco",
         "QMR",      "Pilk"};
     test::hire(game, fourteen);
-    test::FakeMessageBox messages;
-    ASSERT_TRUE(confirmHires(game, messages));
+    test::MessageLog messages;
+    ASSERT_TRUE(messages.take(confirmHires(game)));
     std::vector<std::string> hiredExpected;
     std::copy_if(expected.begin(), expected.end(), std::back_inserter(hiredExpected),
                  [&](const std::string& name) {

@@ -22,7 +22,7 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
 {
     GameState game;
     test::SeededRandom random(test::kFixtureSeed);
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
     std::string step;
     const auto check = [&](const std::string& move) {
         step = move;
@@ -38,18 +38,18 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
         ASSERT_TRUE(sortRows(game, SortKey::Fee));
         check("sortRows by fee");
         for (int row = 0; row < 14; ++row) {
-            ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired);
+            ASSERT_EQ(messages.take(toggleHire(game, row)), ToggleOutcome::Hired);
             check("hire " + std::to_string(row));
         }
-        ASSERT_EQ(toggleHire(game, 20, messages), ToggleOutcome::Refused);
+        ASSERT_EQ(messages.take(toggleHire(game, 20)), ToggleOutcome::Refused);
         check("fifteenth hire");
-        ASSERT_EQ(toggleHire(game, 3, messages), ToggleOutcome::Released);
+        ASSERT_EQ(messages.take(toggleHire(game, 3)), ToggleOutcome::Released);
         check("release");
-        ASSERT_EQ(toggleHire(game, 3, messages), ToggleOutcome::Hired);
+        ASSERT_EQ(messages.take(toggleHire(game, 3)), ToggleOutcome::Hired);
         check("hire again");
         ASSERT_TRUE(sortRows(game, SortKey::Draw));
         check("sortRows by draw");
-        ASSERT_TRUE(confirmHires(game, messages));
+        ASSERT_TRUE(messages.take(confirmHires(game)));
         check("confirmHires");
         ASSERT_TRUE(openSlot(game, {5, Side::B}));
         check("openSlot");
@@ -62,10 +62,11 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
         ASSERT_TRUE(clearMatch(game, 5));
         check("clearMatch");
         test::book(game, {7, Side::A}, 2);
-        messages.answer(Answer::Yes);
-        ASSERT_TRUE(backToHiring(game, messages));
-        check("backToHiring");
-        ASSERT_TRUE(confirmHires(game, messages));
+        messages.take(askBackToHiring(game));
+        check("askBackToHiring");
+        ASSERT_TRUE(answerBackToHiring(game, Answer::Yes));
+        check("answerBackToHiring");
+        ASSERT_TRUE(messages.take(confirmHires(game)));
         check("confirmHires again");
         for (int n = 1; n <= kMatchCount; ++n) {
             for (Side side : {Side::A, Side::B}) {
@@ -73,7 +74,7 @@ TEST(BrokenInvariant, isEmptyAfterEveryMoveOfThreePlayThroughs)
                 check("book " + test::slotCode(n, side));
             }
         }
-        ASSERT_TRUE(confirmShow(game, random, messages));
+        ASSERT_TRUE(messages.take(confirmShow(game, random)));
         check("confirmShow");
         ASSERT_TRUE(tryAgain(game));
         check("tryAgain");

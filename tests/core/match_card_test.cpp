@@ -20,8 +20,8 @@ GameState freshCard()
 {
     GameState game = test::reach(test::Stage::HiringFourteen);
     EXPECT_TRUE(sortRows(game, SortKey::Fee));
-    test::FakeMessageBox messages;
-    EXPECT_TRUE(confirmHires(game, messages));
+    test::MessageLog messages;
+    EXPECT_TRUE(messages.take(confirmHires(game)));
     return game;
 }
 
@@ -217,10 +217,10 @@ TEST(BackToHiring, answeredNoKeepsEveryBookingAndMark)
 {
     GameState game = test::reach(test::Stage::CardPart);
     const GameState before = game;
-    test::FakeMessageBox messages;
-    messages.answer(Answer::No);
+    test::MessageLog messages;
 
-    EXPECT_FALSE(backToHiring(game, messages));
+    EXPECT_FALSE(messages.take(askBackToHiring(game)));
+    EXPECT_FALSE(answerBackToHiring(game, Answer::No));
 
     EXPECT_EQ(game, before);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -235,10 +235,10 @@ TEST(BackToHiring, answeredYesKeepsTheHiresAndTheNextOkEmptiesTheCard)
     GameState game = test::reach(test::Stage::CardPart);
     const HireLedger ledger = game.ledger;
     const MatchCard card = game.card;
-    test::FakeMessageBox messages;
-    messages.answer(Answer::Yes);
+    test::MessageLog messages;
 
-    ASSERT_TRUE(backToHiring(game, messages));
+    EXPECT_TRUE(askBackToHiring(game).message);
+    ASSERT_TRUE(answerBackToHiring(game, Answer::Yes));
 
     EXPECT_EQ(game.phase, Phase::Hiring);
     EXPECT_EQ(test::hiredNames(game.ledger), test::hiredNames(ledger));
@@ -249,7 +249,7 @@ TEST(BackToHiring, answeredYesKeepsTheHiresAndTheNextOkEmptiesTheCard)
     EXPECT_EQ(game.card.slot(1, Side::A), card.slot(1, Side::A))
         << "the card itself waits for the next OK";
 
-    ASSERT_TRUE(confirmHires(game, messages));
+    ASSERT_TRUE(messages.take(confirmHires(game)));
 
     EXPECT_EQ(game.phase, Phase::Card);
     EXPECT_EQ(shown(game.card), entriesOf(game, inNameOrder()));

@@ -76,9 +76,9 @@ constexpr std::uint64_t kFinishedShowSeed = 42;
 GameState finishedShow()
 {
     test::SeededRandom random(kFinishedShowSeed);
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
     GameState game = test::fullCard(random, 3);
-    EXPECT_TRUE(confirmShow(game, random, messages));
+    EXPECT_TRUE(messages.take(confirmShow(game, random)));
     return game;
 }
 

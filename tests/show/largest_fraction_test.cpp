@@ -37,8 +37,8 @@ TEST(LargestFraction, keepsEveryDrawOfAShowInItsRange)
         setup.card[i] = {names[i], 50, 50}; // drawing power 50: the band 300 to 400
     GameState game = test::bookedGame(setup);
     test::ConstantRandom random(kLargestFraction);
-    test::FakeMessageBox messages;
-    ASSERT_TRUE(confirmShow(game, random, messages));
+    test::MessageLog messages;
+    ASSERT_TRUE(messages.take(confirmShow(game, random)));
 
     EXPECT_EQ(game.runInMatch, 6);
     EXPECT_EQ(game.figures.attendance, attendanceBand(50).highest);

@@ -51,8 +51,8 @@ TEST(RandomShows, keepEveryRuleOfTheReportOverManyShows)
         test::SeededRandom random(seed ^ 0x5EED5ULL);
         const test::ShowSetup setup = randomSetup(pick);
         GameState game = test::bookedGame(setup);
-        test::FakeMessageBox messages;
-        ASSERT_TRUE(confirmShow(game, random, messages));
+        test::MessageLog messages;
+        ASSERT_TRUE(messages.take(confirmShow(game, random)));
 
         const test::ReportWalk walk = test::walkReport(game);
         ASSERT_EQ(walk.problem, "") << game.report.text;

@@ -221,9 +221,9 @@ TEST_P(WholeReport, matchesTheExpectedReportLineByLine)
     game.verdictText = "an earlier verdict";
     ScriptedRandom random;
     c.script(random);
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    ASSERT_TRUE(confirmShow(game, random, messages));
+    ASSERT_TRUE(messages.take(confirmShow(game, random)));
 
     const std::vector<std::string> lines = test::crlfLines(game.report.text);
     const std::vector<std::string>& expected = *c.lines;
@@ -256,8 +256,8 @@ TEST(WholeReport, theFiguresOfTheArenaShowAreStored)
     GameState game = test::bookedGame(arenaShow());
     ScriptedRandom random;
     scriptArenaShow(random);
-    test::FakeMessageBox messages;
-    ASSERT_TRUE(confirmShow(game, random, messages));
+    test::MessageLog messages;
+    ASSERT_TRUE(messages.take(confirmShow(game, random)));
 
     const ShowFigures& f = game.figures;
     EXPECT_EQ(game.runInMatch, 3);
@@ -307,9 +307,9 @@ TEST_P(DrawCount, aShowAsksForExactlyTheDrawsItNeeds)
         }
     }
     ASSERT_EQ(random.remaining(), c.draws);
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    EXPECT_TRUE(confirmShow(game, random, messages));
+    EXPECT_TRUE(messages.take(confirmShow(game, random)));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -353,9 +353,9 @@ TEST_P(IncompleteCard, onlyShowsTheMessage)
     game.matchtypes = {"the last pool"};
     const GameState before = game;
     ScriptedRandom random; // any draw fails the test
-    test::FakeMessageBox messages;
+    test::MessageLog messages;
 
-    EXPECT_FALSE(confirmShow(game, random, messages));
+    EXPECT_FALSE(messages.take(confirmShow(game, random)));
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You haven't finished booking the card yet!");

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,26 +66,18 @@ private:
     ::testing::ScopedTrace m_trace;
 };
 
-struct ShownMessage {
-    std::string text;
-    Buttons buttons;
-};
+// The messages the moves had for the player, in the order they said them: what a front end
+// would have put on screen. take() keeps a move's message and hands back its outcome, so that
+// a test reads the outcome as if the move returned only that.
+struct MessageLog {
+    template <typename Outcome> Outcome take(const Said<Outcome>& said)
+    {
+        if (said.message)
+            shown.push_back(*said.message);
+        return said.outcome;
+    }
 
-// Records every message; OK boxes are answered Ok, Yes/No boxes from the scripted answers.
-// A Yes/No box without a scripted answer fails the test, unless the box was made with a seed:
-// then it is answered Yes or No at random.
-class FakeMessageBox final : public MessageBox {
-public:
-    FakeMessageBox() = default;
-    explicit FakeMessageBox(std::uint64_t answerSeed) : m_randomAnswers(SplitMix64(answerSeed)) {}
-    Answer show(std::string_view text, Buttons buttons) override;
-    void answer(Answer a) { m_answers.push_back(a); }
-
-    std::vector<ShownMessage> shown;
-
-private:
-    std::deque<Answer> m_answers;
-    std::optional<SplitMix64> m_randomAnswers;
+    std::vector<Message> shown;
 };
 
 // Sets the C library's locale, as Qt does from the player's environment, for one test.
@@ -104,23 +95,6 @@ public:
 private:
     std::string m_saved;
     bool m_set = false;
-};
-
-class FakeProgramEnd final : public ProgramEnd {
-public:
-    void endProgram() override { ++calls; }
-    int calls = 0;
-};
-
-// Notes how many messages had been shown each time the program was asked to end.
-class RecordingEnd final : public ProgramEnd {
-public:
-    explicit RecordingEnd(const FakeMessageBox& messages) : m_messages(messages) {}
-    void endProgram() override { messagesBeforeEnd.push_back(m_messages.shown.size()); }
-    std::vector<std::size_t> messagesBeforeEnd;
-
-private:
-    const FakeMessageBox& m_messages;
 };
 
 } // namespace zf::test

@@ -57,11 +57,11 @@ int rowOf(const std::vector<HireRow>& rows, std::string_view name)
 
 void hire(GameState& game, const std::vector<std::string_view>& names)
 {
-    FakeMessageBox messages;
+    MessageLog messages;
     for (std::string_view name : names) {
         const int row = rowOf(game.ledger.rows, name);
         ASSERT_GE(row, 0) << name;
-        ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired) << name;
+        ASSERT_EQ(messages.take(toggleHire(game, row)), ToggleOutcome::Hired) << name;
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -83,10 +83,9 @@ std::vector<std::string> hiredNames(const HireLedger& ledger)
 
 void hireCheapest(GameState& game)
 {
-    FakeMessageBox messages;
     ASSERT_TRUE(sortRows(game, SortKey::Fee));
     for (int row = 0; row < kShowSize; ++row)
-        ASSERT_EQ(toggleHire(game, row, messages), ToggleOutcome::Hired);
+        ASSERT_EQ(toggleHire(game, row).outcome, ToggleOutcome::Hired);
 }
 
 std::optional<SlotRef> firstEmptySlot(const MatchCard& card)
@@ -119,11 +118,11 @@ void bookAll(GameState& game)
 GameState fullCard(RandomSource& random, int venueRow)
 {
     GameState game;
-    FakeMessageBox messages;
+    MessageLog messages;
     EXPECT_TRUE(bringItOn(game, random));
     EXPECT_TRUE(chooseVenue(game, venueRow));
     hireCheapest(game);
-    EXPECT_TRUE(confirmHires(game, messages));
+    EXPECT_TRUE(messages.take(confirmHires(game)));
     bookAll(game);
     EXPECT_TRUE(messages.shown.empty());
     return game;
@@ -166,8 +165,8 @@ GameState reach(Stage stage)
         EXPECT_TRUE(backToVenues(game));
         return game;
     }
-    FakeMessageBox messages;
-    EXPECT_TRUE(confirmHires(game, messages));
+    MessageLog messages;
+    EXPECT_TRUE(messages.take(confirmHires(game)));
     if (stage == Stage::CardFresh)
         return game;
     if (stage == Stage::CardComplete || stage == Stage::Results || stage == Stage::TitleAgain) {
@@ -175,7 +174,7 @@ GameState reach(Stage stage)
         if (stage == Stage::CardComplete)
             return game;
         SeededRandom random(kFixtureSeed);
-        EXPECT_TRUE(confirmShow(game, random, messages));
+        EXPECT_TRUE(messages.take(confirmShow(game, random)));
         if (stage == Stage::TitleAgain) {
             EXPECT_TRUE(tryAgain(game));
         }
@@ -188,8 +187,8 @@ GameState reach(Stage stage)
         EXPECT_TRUE(openSlot(game, {2, Side::A}));
     }
     if (stage == Stage::HiringBack) {
-        messages.answer(Answer::Yes);
-        EXPECT_TRUE(backToHiring(game, messages));
+        EXPECT_TRUE(askBackToHiring(game).message);
+        EXPECT_TRUE(answerBackToHiring(game, Answer::Yes));
     }
     return game;
 }

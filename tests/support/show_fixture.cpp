@@ -28,13 +28,14 @@ GameState bookedGame(const ShowSetup& setup)
         game.roster.ability[i] = e.ability;
     }
 
-    FakeMessageBox messages;
+    MessageLog messages;
     game.phase = Phase::VenueChoice;
     EXPECT_TRUE(chooseVenue(game, setup.venueRow));
     for (const Entrant& e : setup.card)
-        EXPECT_EQ(toggleHire(game, rowOf(game.ledger.rows, e.name), messages), ToggleOutcome::Hired)
+        EXPECT_EQ(messages.take(toggleHire(game, rowOf(game.ledger.rows, e.name))),
+                  ToggleOutcome::Hired)
             << e.name;
-    EXPECT_TRUE(confirmHires(game, messages));
+    EXPECT_TRUE(messages.take(confirmHires(game)));
 
     for (int n = 1; n <= kMatchCount; ++n) {
         for (const Side side : {Side::A, Side::B}) {
