@@ -304,14 +304,12 @@ public:
     {
         const Expected e = expect(m_game, m);
         const GameState before = m_game;
-        const int quitsBefore = m_end.calls;
         tallyBefore(m, e);
 
-        m_messages = test::FakeMessageBox();
-        m_messages.answer(m.b == 1 ? Answer::Yes : Answer::No);
+        m_messages = test::MessageLog();
         const bool happened = apply(m);
 
-        const std::vector<test::ShownMessage>& shown = m_messages.shown;
+        const std::vector<Message>& shown = m_messages.shown;
         if (happened != e.happens)
             return e.happens ? "the move was refused" : "the move was carried out";
         if (m_game.phase != e.phase)
@@ -319,9 +317,12 @@ public:
         if (shown.size() != (e.message.empty() ? 0u : 1u)
             || (!e.message.empty() && shown.back().text != e.message))
             return "the move showed the wrong message: \""
-                + (shown.empty() ? std::string() : shown.back().text) + "\"";
-        if (m.kind == MoveKind::QuitGame && m_end.calls != quitsBefore + (e.happens ? 1 : 0))
-            return "quitting did not ask the program to end exactly once";
+                + (shown.empty() ? std::string() : std::string(shown.back().text)) + "\"";
+        const bool ends = !shown.empty() && shown.back().then == Then::EndProgram;
+        if (ends != (m.kind == MoveKind::QuitGame && e.happens))
+            return ends ? "the program ends after a move that is no quit"
+                        : "the program does not end after the quit's message";
+        m_ended = m_ended || ends;
         if (std::string broken = test::brokenInvariant(m_game); !broken.empty())
             return "broken rule: " + broken;
         if (!e.happens && m_game != before)
@@ -332,7 +333,7 @@ public:
     }
 
     Move choose() { return m_chooser.next(m_game); }
-    bool quit() const { return m_end.calls > 0; }
+    bool quit() const { return m_ended; }
     Tally tally;
 
 private:
@@ -373,20 +374,24 @@ private:
     {
         switch (m.kind) {
         case MoveKind::BringItOn: return bringItOn(m_game, m_random);
-        case MoveKind::QuitGame: return quitGame(m_game, m_messages, m_end);
+        case MoveKind::QuitGame: return m_messages.take(quitGame(m_game));
         case MoveKind::TryAgain: return tryAgain(m_game);
         case MoveKind::ChooseVenue: return chooseVenue(m_game, m.a);
         case MoveKind::ToggleHire:
-            return toggleHire(m_game, m.a, m_messages) != ToggleOutcome::Refused;
+            return m_messages.take(toggleHire(m_game, m.a)) != ToggleOutcome::Refused;
         case MoveKind::SortRows: return sortRows(m_game, static_cast<SortKey>(m.a));
-        case MoveKind::ConfirmHires: return confirmHires(m_game, m_messages);
+        case MoveKind::ConfirmHires: return m_messages.take(confirmHires(m_game));
         case MoveKind::BackToVenues: return backToVenues(m_game);
         case MoveKind::OpenSlot: return openSlot(m_game, {m.a, sideOf(m.b)});
         case MoveKind::PickPerformer: return pickPerformer(m_game, m.a);
         case MoveKind::MarkWinner: return markWinner(m_game, m.a, sideOf(m.b));
         case MoveKind::ClearMatch: return clearMatch(m_game, m.a);
-        case MoveKind::BackToHiring: return backToHiring(m_game, m_messages);
-        case MoveKind::ConfirmShow: return confirmShow(m_game, m_random, m_messages);
+        case MoveKind::BackToHiring:
+            // The question, then the answer as a move of its own.
+            m_messages.take(askBackToHiring(m_game));
+            return !m_messages.shown.empty()
+                && answerBackToHiring(m_game, m.b == 1 ? Answer::Yes : Answer::No);
+        case MoveKind::ConfirmShow: return m_messages.take(confirmShow(m_game, m_random));
         }
         return false;
     }
@@ -491,8 +496,8 @@ private:
     GameState m_game;
     Chooser m_chooser;
     test::SeededRandom m_random;
-    test::FakeMessageBox m_messages;
-    test::FakeProgramEnd m_end;
+    test::MessageLog m_messages;
+    bool m_ended = false; // the player answered "Merry Christmas!"
 };
 
 } // namespace
