@@ -83,11 +83,10 @@ BENCHMARK(sortRowsBench)->Name("sortRows")->DenseRange(0, 3);
 void toggleHireBench(benchmark::State& state)
 {
     GameState game = hiring();
-    test::FakeMessageBox box;
     int row = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(toggleHire(game, row, box));
-        benchmark::DoNotOptimize(toggleHire(game, row, box));
+        benchmark::DoNotOptimize(toggleHire(game, row).outcome);
+        benchmark::DoNotOptimize(toggleHire(game, row).outcome);
         row = (row + 1) % kRosterSize;
     }
     state.SetItemsProcessed(2 * state.iterations());
@@ -112,10 +111,9 @@ void confirmShowBench(benchmark::State& state)
 {
     GameState game = fullCard();
     ClockRandomSource random;
-    test::FakeMessageBox box;
     for (auto _ : state) {
         game.phase = Phase::Card;
-        benchmark::DoNotOptimize(confirmShow(game, random, box));
+        benchmark::DoNotOptimize(confirmShow(game, random).outcome);
     }
 }
 BENCHMARK(confirmShowBench)->Name(kConfirmShowName)->Unit(benchmark::kMicrosecond)->Repetitions(9);

@@ -36,4 +36,20 @@ SeededRandom::SeededRandom(std::uint64_t seed)
 {
 }
 
+Answer ScriptedAnswers::ask(const Message& message)
+{
+    shown.push_back(message);
+    if (message.buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (m_answers.empty() && m_randomAnswers)
+        return m_randomAnswers->next() % 100 < 50 ? Answer::Yes : Answer::No;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "a Yes/No box was shown without a scripted answer: " << message.text;
+        return Answer::No;
+    }
+    const Answer a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
 } // namespace zf::test

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,35 @@ struct MessageLog {
     }
 
     std::vector<Message> shown;
+};
+
+// Answers in the player's place the messages a front end puts up, and records each: an OK box
+// is answered Ok, a Yes/No box from the scripted answers. A Yes/No box without a scripted
+// answer fails the test, unless the answers were made with a seed: then it is answered Yes or
+// No at random.
+class ScriptedAnswers {
+public:
+    ScriptedAnswers() = default;
+    explicit ScriptedAnswers(std::uint64_t seed) : m_randomAnswers(SplitMix64(seed)) {}
+    Answer ask(const Message& message);
+    void answer(Answer a) { m_answers.push_back(a); }
+
+    std::vector<Message> shown;
+
+private:
+    std::deque<Answer> m_answers;
+    std::optional<SplitMix64> m_randomAnswers;
+};
+
+// Notes how many messages had been answered each time the program ended.
+class RecordingEnd {
+public:
+    explicit RecordingEnd(const ScriptedAnswers& answers) : m_answers(answers) {}
+    void endProgram() { messagesBeforeEnd.push_back(m_answers.shown.size()); }
+    std::vector<std::size_t> messagesBeforeEnd;
+
+private:
+    const ScriptedAnswers& m_answers;
 };
 
 // Sets the C library's locale, as Qt does from the player's environment, for one test.
