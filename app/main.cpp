@@ -2,7 +2,6 @@
 #include "artwork.h"
 #include "desktop.h"
 #include "game_state.h"
-#include "qt_ports.h"
 #include "random_source.h"
 #include "screen_flow.h"
 #include "start_up.h"
@@ -46,9 +45,7 @@ int main(int argc, char* argv[])
 
     zf::GameState game;
     zf::ClockRandomSource random;
-    zf::QtMessageBox messages;
-    zf::QtProgramEnd end;
-    zf::ScreenFlow flow(game, random, messages, end);
+    zf::ScreenFlow flow(game, random);
     flow.start();
     startUp.done();
     return QApplication::exec();

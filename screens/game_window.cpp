@@ -335,11 +335,7 @@ void GameWindow::wire(QWidget& made, const Control& control)
 
 void GameWindow::act(const Click& click)
 {
-    switch (zf::click(m_flow.session(), m_window, click)) {
-    case Outcome::Unchanged: break;
-    case Outcome::Redraw: redraw(); break;
-    case Outcome::Moved: m_flow.showPhase(m_flow.game().phase); break;
-    }
+    m_flow.act(m_window, click);
 }
 
 void GameWindow::paintEvent(QPaintEvent*)
@@ -357,9 +353,10 @@ void GameWindow::showEvent(QShowEvent* event)
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the game, so no hidden window is left running with none visible.
+    // The close box ends the game, so no hidden window is left running with none visible; the
+    // end hides every window itself.
     event->ignore();
-    m_flow.session().end.endProgram();
+    act({kCloseBox});
 }
 
 } // namespace zf

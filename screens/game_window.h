@@ -51,8 +51,7 @@ protected:
 private:
     // Makes the click of the control's widget go to the rules.
     void wire(QWidget& made, const Control& control);
-    // Hands a click on one of the window's controls to the rules and puts the outcome on
-    // screen.
+    // Hands a click on one of the window's controls, or on its close box, to the screen flow.
     void act(const Click& click);
 
     ScreenFlow& m_flow;

@@ -3,10 +3,13 @@
 
 #include "click_guard.h"
 #include "game_window.h"
+#include "modal_box.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
+
+#include <utility>
 
 namespace zf {
 
@@ -33,10 +36,34 @@ void centre(QWidget& window)
                                            screen->availableGeometry()));
 }
 
+void endProgram()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+// The name of the message's button that gives the answer.
+std::string_view buttonFor(Buttons buttons, Answer answer)
+{
+    for (const MessageButton& button : messageButtonsOf(buttons)) {
+        if (button.answer == answer)
+            return button.name;
+    }
+    return {};
+}
+
 } // namespace
 
-ScreenFlow::ScreenFlow(GameState& game, RandomSource& random, MessageBox& messages, ProgramEnd& end)
-    : m_session{game, random, messages, end},
+ScreenFlow::ScreenFlow(GameState& game, RandomSource& random)
+    : ScreenFlow(game, random, askInABox, endProgram)
+{
+}
+
+ScreenFlow::ScreenFlow(GameState& game, RandomSource& random, Ask ask, End end)
+    : m_session{game, random},
+      m_ask(std::move(ask)),
+      m_end(std::move(end)),
       m_guard(guardClicks([this](const QWidget& window) {
           const auto* game = qobject_cast<const GameWindow*>(&window);
           return game != nullptr && game != shownWindow();
@@ -67,6 +94,28 @@ void ScreenFlow::showPhase(Phase newPhase)
         previous->hide();
     m_shown = newPhase;
     m_started = true;
+}
+
+void ScreenFlow::act(Phase window, const Click& click)
+{
+    Response response = zf::click(m_session, window, click);
+    putOnScreen(response);
+    while (response.message) {
+        const Message asked = *response.message;
+        const Answer answer = m_ask(asked);
+        response = zf::click(m_session, response.window, {buttonFor(asked.buttons, answer)});
+        putOnScreen(response);
+    }
+}
+
+void ScreenFlow::putOnScreen(const Response& response)
+{
+    switch (response.outcome) {
+    case Outcome::Unchanged: break;
+    case Outcome::Redraw: windowFor(response.window).redraw(); break;
+    case Outcome::Moved: showPhase(response.window); break;
+    case Outcome::Ended: m_end(); break;
+    }
 }
 
 GameWindow* ScreenFlow::window(Phase phase) const

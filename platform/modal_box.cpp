@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt_ports.h"
+#include "modal_box.h"
 
 #include "window_frame.h"
 
@@ -27,14 +27,15 @@ QWidget* windowBeneath()
 
 } // namespace
 
-Answer QtMessageBox::show(std::string_view text, Buttons buttons)
+Answer askInABox(const Message& message)
 {
     const QPointer<QWidget> beneath = windowBeneath();
     QMessageBox box(beneath);
     box.setWindowTitle(QString::fromUtf8(kMessageTitle.data(), kMessageTitle.size()));
-    box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box.setText(
+        QString::fromUtf8(message.text.data(), static_cast<qsizetype>(message.text.size())));
     box.setIcon(QMessageBox::NoIcon);
-    if (buttons == Buttons::YesNo) {
+    if (message.buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
@@ -53,16 +54,9 @@ Answer QtMessageBox::show(std::string_view text, Buttons buttons)
     // to the root window, and no game window would be active until the next move.
     if (beneath && beneath->isVisible())
         beneath->activateWindow();
-    if (buttons == Buttons::Ok)
+    if (message.buttons == Buttons::Ok)
         return Answer::Ok;
     return clicked == QMessageBox::Yes ? Answer::Yes : Answer::No;
-}
-
-void QtProgramEnd::endProgram()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
 }
 
 } // namespace zf
