@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "artwork.h"
+#include "command_line.h"
 #include "desktop.h"
 #include "game_state.h"
 #include "random_source.h"
@@ -9,6 +10,9 @@
 #include <QApplication>
 
 #include <chrono>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,8 +21,8 @@ constexpr std::chrono::seconds kStartUpLimit{10};
 
 } // namespace
 
-// The game: one game state for the life of the program, the title window centred, and the
-// user-interface loop until the player quits.
+// The game: one game state and one source of chance for the life of the program, the title
+// window centred, and the user-interface loop until the player quits.
 int main(int argc, char* argv[])
 {
     // Qt aborts when its platform cannot open a window, and waits for good on a display that
@@ -43,8 +47,24 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnowforums.christmasspecial"));
     QApplication::setWindowIcon(zf::gameIcon());
 
+    // What Qt has left of the arguments: the game's own options.
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    const zf::CommandLine line = zf::readCommandLine(arguments);
+    if (!line.help.empty()) {
+        std::fputs(line.help.c_str(), stdout);
+        return 0;
+    }
+    if (!line.refusal.empty()) {
+        std::fprintf(stderr, "%s\n", line.refusal.c_str());
+        return 2;
+    }
+
     zf::GameState game;
-    zf::ClockRandomSource random;
+    // A roll holds the clock at its instant for every draw of every game; the roll itself is
+    // kept nowhere.
+    zf::ClockRandomSource random(
+        line.rollInstant ? zf::ClockRandomSource::heldAt(*line.rollInstant)
+                         : zf::ClockRandomSource::Clock(&zf::ClockRandomSource::timeOfDay));
     zf::ScreenFlow flow(game, random);
     flow.start();
     startUp.done();
