@@ -21,7 +21,7 @@ std::uint64_t ClockRandomSource::timeOfDay()
 
 ClockRandomSource::Clock ClockRandomSource::heldAt(std::uint64_t instant)
 {
-    return [instant] { return instant; };
+    return Clock(instant);
 }
 
 // The first reading seeds the state through one mixing step, so that it differs from the

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace zf {
 
@@ -43,9 +42,17 @@ private:
 // keeps moving on its own, so draws within one tick of the clock still differ.
 class ClockRandomSource final : public RandomSource {
 public:
-    // A reading of the time of day, in the clock's own ticks.
-    using Clock = std::function<std::uint64_t()>;
     static std::uint64_t timeOfDay();
+    // A reading of the time of day, in the clock's own ticks: the reading function's, or,
+    // without one, the instant the clock is held at.
+    struct Clock {
+        Clock(std::uint64_t (*reading)()) : read(reading) {} // implicit: a reading is a clock
+        explicit Clock(std::uint64_t instant) : held(instant) {}
+        std::uint64_t operator()() const { return read ? read() : held; }
+
+        std::uint64_t (*read)() = nullptr;
+        std::uint64_t held = 0;
+    };
 
     // The clock is replaceable: a roll holds it at one instant, and a test holds it still
     // within one tick.

@@ -24,6 +24,17 @@ bool takesClicks(Style style)
     return isButton(style) || style == Style::Slot || style == Style::Zone;
 }
 
+Role roleOf(Style style)
+{
+    switch (style) {
+    case Style::Grid: return Role::Table;
+    case Style::Picker: return Role::List;
+    case Style::ReportBox: return Role::TextBox;
+    case Style::DropDown: return Role::ComboBox;
+    default: return takesClicks(style) ? Role::Button : Role::Text;
+    }
+}
+
 Font fontOf(const Control& control)
 {
     if (control.pixelSize > 0)

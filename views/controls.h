@@ -107,6 +107,11 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// What a screen reader takes a control of a style for: a text, a button, or one of the front
+// end's own controls.
+enum class Role { Text, Button, Table, List, TextBox, ComboBox };
+Role roleOf(Style style);
+
 // One of the eight label styles, drawn by the front end from the style alone.
 bool isLabel(Style style);
 // Button and SmallButton: solid back, sunken edge, text centred both ways.

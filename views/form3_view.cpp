@@ -30,17 +30,34 @@ const std::vector<Control>& Form3View::controls()
     return all;
 }
 
+namespace {
+
+std::vector<Form3View::Row> rowsOf(const HireLedger& ledger)
+{
+    std::vector<Form3View::Row> rows;
+    rows.reserve(ledger.rows.size());
+    for (const HireRow& row : ledger.rows) {
+        rows.push_back({{row.name, std::to_string(row.drawval), std::to_string(row.ability),
+                         std::to_string(row.wage), row.hired ? "Click To Unbook" : "Click To Hire"},
+                        row.hired ? Form3View::kHiredBack : Form3View::kFreeBack});
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<Form3View::Row> Form3View::rowsAhead(const Roster& roster)
+{
+    HireLedger ledger;
+    ledger.setupgrid(roster, venueOfRow(1)); // any venue: it sets only the money left
+    return rowsOf(ledger);
+}
+
 Form3View::Shown Form3View::shown(const GameState& game)
 {
     const HireLedger& ledger = game.ledger;
     Shown shown;
-    shown.rows.reserve(ledger.rows.size());
-    for (const HireRow& row : ledger.rows) {
-        shown.rows.push_back(
-            {{row.name, std::to_string(row.drawval), std::to_string(row.ability),
-              std::to_string(row.wage), row.hired ? "Click To Unbook" : "Click To Hire"},
-             row.hired ? kHiredBack : kFreeBack});
-    }
+    shown.rows = rowsOf(ledger);
     shown.numbooked = std::to_string(ledger.numbooked);
     shown.costing = std::to_string(ledger.costing);
     shown.moneyleft = std::to_string(ledger.moneyleft);

@@ -14,7 +14,8 @@ namespace zf {
 // a row hires or releases that performer. The three counters, the sort by a chosen key, and
 // "OK" on to the card or "Back" to the venues.
 struct Form3View {
-    static constexpr Control grid{"grid", {16, 72, 481, 409}, Style::Grid};
+    static constexpr Control grid{
+        .name = "grid", .rect = {16, 72, 481, 409}, .style = Style::Grid, .readerName = "Roster"};
     static constexpr Control numbooked{"numbooked", {632, 72, 49, 25}, Style::Value};
     static constexpr Control costing{"costing", {632, 96, 49, 25}, Style::Value};
     static constexpr Control moneyleft{"moneyleft", {632, 120, 49, 25}, Style::Value};
@@ -22,6 +23,7 @@ struct Form3View {
     static constexpr Control sortKey{.name = "Combo1",
                                      .rect = {624, 160, 97, 21},
                                      .style = Style::DropDown,
+                                     .readerName = "Sort By",
                                      .entries = kSortKeyNames};
     static constexpr Control go{.name = "Label9",
                                 .rect = {728, 160, 49, 25},
@@ -70,6 +72,10 @@ struct Form3View {
         bool operator==(const Shown&) const = default;
     };
     static Shown shown(const GameState& game);
+    // The rows the grid will show once a venue is chosen, for a front end to lay out ahead
+    // while the venues are up: every performer of the roster, unhired, sorted by name. They
+    // are the same whichever venue is chosen.
+    static std::vector<Row> rowsAhead(const Roster& roster);
 
     // A grid row (index = row) hires or releases its performer, a fifteenth hire is refused;
     // after it the front end makes that row's action cell the current one (a reader follows

@@ -17,7 +17,10 @@ struct Form4View {
     static constexpr Control confirm{"Label53", {120, 464, 273, 25}, Style::Button, "Confirm Show"};
     static constexpr Control back{"Label54", {400, 464, 273, 25}, Style::Button, "Back"};
     // The picker: Arial 16 px bold, white on kNavy, 2 px of air around each entry.
-    static constexpr Control picker{"List1", {120, 96, 553, 401}, Style::Picker};
+    static constexpr Control picker{.name = "List1",
+                                    .rect = {120, 96, 553, 401},
+                                    .style = Style::Picker,
+                                    .readerName = "Hired performers"};
     static constexpr int kPickerSpacing = 2;
     // The back colour of a lit winner arrow (an unlit one is kButtonBack).
     static constexpr Rgb kLitArrow{0xC0, 0xC0, 0x00};

@@ -76,6 +76,13 @@ Shown shownOf(const GameState& game)
     }
 }
 
+std::string rollLine(std::string_view text, const RollReading& reading)
+{
+    if (reading.instant)
+        return "Roll: " + std::string(text);
+    return "No roll: " + std::string(reading.refusal);
+}
+
 namespace {
 
 Said<Outcome> windowClick(Session& session, Phase window, const Click& click)

@@ -12,9 +12,11 @@
 #include "game_state.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "roll.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -47,6 +49,10 @@ ShowReset resetOnShow(Phase window, Phase from);
 // changes.
 using Shown = std::variant<std::monostate, Form3View::Shown, Form4View::Shown, Form5View::Shown>;
 Shown shownOf(const GameState& game);
+
+// The line a front end shows beneath the window while a roll is in use ("Roll: xmas2026"), or
+// why the text it was given names none.
+std::string rollLine(std::string_view text, const RollReading& reading);
 
 // All a front end needs after a click.
 struct Response {

@@ -1,80 +1,34 @@
 // SPDX-License-Identifier: MIT
 // The game as a web page: the rules and the window descriptions, handed to the page's script
-// as plain JavaScript values. The script draws what it gets and hands every click back here;
-// no rule, text, place or colour is written in it.
+// as embind's value objects and enums. The script draws what it gets and hands every click
+// back here in one call, which answers with everything the script does next; no rule, text,
+// place or colour is written in it.
 
 #include "form3_view.h"
 #include "form4_view.h"
 #include "form5_view.h"
-#include "game.h"
 #include "game_state.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "roll.h"
 #include "window_view.h"
 
-#include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 using emscripten::val;
 
 namespace zf {
 namespace {
-
-// The page's dialog: resolves to 0 for OK, 1 for Yes, 2 for No once the player answered. The
-// C++ that asked waits for it (Asyncify), as it waits for a modal box on the desktop.
-// clang-format off
-EM_ASYNC_JS(int, askPlayer, (const char* text, int yesNo), {
-    return await Module.ask(UTF8ToString(text), yesNo !== 0);
-});
-// clang-format on
-
-class PageMessageBox final : public MessageBox {
-public:
-    Answer show(std::string_view text, Buttons buttons) override
-    {
-        const std::string copy(text);
-        switch (askPlayer(copy.c_str(), buttons == Buttons::YesNo ? 1 : 0)) {
-        case 1: return Answer::Yes;
-        case 2: return Answer::No;
-        default: return Answer::Ok;
-        }
-    }
-};
-
-// A page cannot close its tab: the game ends and the page says so.
-class PageEnd final : public ProgramEnd {
-public:
-    void endProgram() override { ended = true; }
-    bool ended = false;
-};
-
-// A clock held at one reading, so that the draws of a game can be replayed elsewhere.
-std::uint64_t g_heldClock = 0;
-std::uint64_t heldClock()
-{
-    return g_heldClock;
-}
-
-struct Page {
-    GameState game;
-    std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>();
-    PageMessageBox messages;
-    PageEnd end;
-};
-
-Page& page()
-{
-    static Page thePage;
-    return thePage;
-}
 
 std::string colour(Rgb rgb)
 {
@@ -83,12 +37,43 @@ std::string colour(Rgb rgb)
     return text;
 }
 
-val text(std::string_view s)
+// An array of the script's from a range of values embind knows how to hand over.
+template <typename Range> val arrayOf(const Range& range)
 {
-    return val(std::string(s)); // embind decodes std::string as UTF-8
+    val all = val::array();
+    for (const auto& item : range) {
+        if constexpr (std::is_convertible_v<decltype(item), std::string_view>)
+            all.call<void>("push", std::string(item)); // embind hands std::string over as UTF-8
+        else
+            all.call<void>("push", item);
+    }
+    return all;
 }
 
-const char* alignName(Align align)
+// One control as the script makes it.
+struct ControlPage {
+    std::string id;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    Style style = Style::Value;
+    Role role = Role::Text;
+    std::string text;
+    std::string readerName; // what a screen reader calls it
+    int fontSize = 0;       // 0: the platform's own font
+    bool bold = false;
+    std::string align;      // a CSS text alignment
+    std::string color;
+    val back = val::null(); // a CSS colour, or null for none
+    bool button = false;    // drawn as a button: solid, with the sunken edge
+    bool clicks = false;
+    bool selectable = false;
+    val entries = val::array(); // a drop-down's
+    val indexFrom = val::null(); // the id of the drop-down whose entry a click carries
+};
+
+const char* cssAlign(Align align)
 {
     switch (align) {
     case Align::Centre: return "center";
@@ -97,117 +82,143 @@ const char* alignName(Align align)
     }
 }
 
-const char* kindOf(Style style)
+ControlPage controlPage(const Control& control)
 {
-    switch (style) {
-    case Style::Grid: return "grid";
-    case Style::Picker: return "picker";
-    case Style::ReportBox: return "report";
-    case Style::DropDown: return "dropdown";
-    default: return "label";
-    }
-}
-
-val controlValue(const Control& control, int ordinal, bool selectable)
-{
-    val v = val::object();
-    v.set("id", val(control.name));
-    v.set("ordinal", ordinal);
-    v.set("left", control.rect.left);
-    v.set("top", control.rect.top);
-    v.set("width", control.rect.width);
-    v.set("height", control.rect.height);
-    v.set("kind", val(kindOf(control.style)));
-    v.set("text", text(control.text));
-    v.set("readerName", text(control.readerName.empty() ? control.text : control.readerName));
     const Font font = fontOf(control);
-    v.set("fontSize", font.pixelSize);
-    v.set("bold", font.bold);
-    v.set("align", val(alignName(alignmentOf(control))));
-    v.set("color", colour(textColourOf(control.style)));
     const auto back = backColourOf(control.style);
-    v.set("back", back ? val(colour(*back)) : val::null());
-    v.set("button", isButton(control.style));
-    v.set("clicks", takesClicks(control.style));
-    v.set("selectable", selectable);
-    return v;
+    return {
+        .id = control.name,
+        .left = control.rect.left,
+        .top = control.rect.top,
+        .width = control.rect.width,
+        .height = control.rect.height,
+        .style = control.style,
+        .role = roleOf(control.style),
+        .text = std::string(control.text),
+        .readerName = std::string(control.readerName.empty() ? control.text : control.readerName),
+        .fontSize = font.pixelSize,
+        .bold = font.bold,
+        .align = cssAlign(alignmentOf(control)),
+        .color = colour(textColourOf(control.style)),
+        .back = back ? val(colour(*back)) : val::null(),
+        .button = isButton(control.style),
+        .clicks = takesClicks(control.style),
+        .selectable = control.selectable,
+        .entries = arrayOf(control.entries),
+        .indexFrom = control.indexFrom ? val(std::string(control.indexFrom)) : val::null(),
+    };
 }
 
-// The verdict is the one label a player selects and copies.
-bool isVerdict(Phase window, const Control& control)
+// The hiring grid's looks, which its description gives as constants.
+struct GridLooks {
+    val columnTitles = val::array();
+    val columnWidths = val::array();
+    int actionColumn = 0;
+    int rowPadding = 0;
+    std::string headerText;
+    std::string headerBack;
+    std::string headerBorder;
+    int headerBorderWidth = 0;
+    int headerPadding = 0;
+    std::string cellText;
+    std::string ground; // behind the header and right of the last column
+};
+
+GridLooks gridLooks()
 {
-    return window == Phase::Results && control.name == std::string_view(Form5View::verdict.name);
+    return {
+        .columnTitles = arrayOf(Form3View::kColumnTitles),
+        .columnWidths = arrayOf(Form3View::kColumnWidths),
+        .actionColumn = Form3View::kActionColumn,
+        .rowPadding = Form3View::kRowPadding,
+        .headerText = colour(Form3View::kHeaderText),
+        .headerBack = colour(Form3View::kHeaderBack),
+        .headerBorder = colour(Form3View::kHeaderBorder),
+        .headerBorderWidth = Form3View::kHeaderBorderWidth,
+        .headerPadding = Form3View::kHeaderPadding,
+        .cellText = colour(textColourOf(Style::Grid)),
+        .ground = colour(*backColourOf(Style::Grid)),
+    };
 }
 
-template <typename Range> val arrayOf(const Range& range)
-{
-    val all = val::array();
-    for (const auto& item : range)
-        all.call<void>("push", text(item));
-    return all;
-}
+// A window as the script makes it.
+struct WindowPage {
+    Phase phase = Phase::Title;
+    std::string name;
+    std::string caption;
+    std::string picture;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    int width = 0;
+    int height = 0;
+    val controls = val::array(); // ControlPage, in the order they are made, a later one on top
+    int pickerSpacing = 0;
+};
 
-template <typename Range> val numbersOf(const Range& range)
+WindowPage windowPage(Phase window)
 {
-    val all = val::array();
-    for (const auto& item : range)
-        all.call<void>("push", item);
-    return all;
-}
-
-// The looks of the front end's own controls that a window's description gives as constants.
-val looksOf(Phase window)
-{
-    val looks = val::object();
-    if (window == Phase::Hiring) {
-        looks.set("columnTitles", arrayOf(Form3View::kColumnTitles));
-        looks.set("columnWidths", numbersOf(Form3View::kColumnWidths));
-        looks.set("actionColumn", Form3View::kActionColumn);
-        looks.set("rowPadding", Form3View::kRowPadding);
-        looks.set("headerBack", colour(kButtonBack));
-        looks.set("headerText", colour(kWhite));
-        looks.set("headerBorder", colour(Form3View::kHeaderBorder));
-        looks.set("cellText", colour(textColourOf(Style::Grid)));
-        looks.set("sortEntries", arrayOf(Form3View::sortKey.entries));
-    } else if (window == Phase::Card) {
-        looks.set("pickerSpacing", Form4View::kPickerSpacing);
-    }
-    return looks;
-}
-
-val windowView(int phase)
-{
-    const auto window = static_cast<Phase>(phase);
-    val v = val::object();
-    v.set("name", val(windowName(window)));
-    v.set("caption", text(kCaption));
-    v.set("picture", text(pictureName(pictureOf(window))));
-    v.set("width", kClientWidth);
-    v.set("height", kClientHeight);
-    val controls = val::array();
-    int ordinal = 0;
+    std::vector<ControlPage> controls;
     for (const Control& control : controlsOf(window))
-        controls.call<void>("push", controlValue(control, ordinal++, isVerdict(window, control)));
-    v.set("controls", controls);
-    v.set("looks", looksOf(window));
-    return v;
+        controls.push_back(controlPage(control));
+    return {
+        .phase = window,
+        .name = windowName(window),
+        .caption = std::string(kCaption),
+        .picture = std::string(pictureName(pictureOf(window))),
+        .pictureWidth = kPictureWidth,
+        .pictureHeight = kPictureHeight,
+        .width = kClientWidth,
+        .height = kClientHeight,
+        .controls = arrayOf(controls),
+        .pickerSpacing = Form4View::kPickerSpacing,
+    };
 }
 
-val sunkenEdge()
+val allWindows()
 {
-    val v = val::object();
-    v.set("width", kSunkenEdge.width);
-    v.set("dark", colour(kSunkenEdge.dark));
-    v.set("light", colour(kSunkenEdge.light));
-    v.set("shadow", colour(kSunkenEdge.shadow));
-    v.set("midlight", colour(kSunkenEdge.midlight));
-    return v;
+    std::vector<WindowPage> windows;
+    for (Phase phase :
+         {Phase::Title, Phase::VenueChoice, Phase::Hiring, Phase::Card, Phase::Results})
+        windows.push_back(windowPage(phase));
+    return arrayOf(windows);
 }
+
+// The buttons' sunken edge, its colours as CSS colours.
+struct EdgePage {
+    int width = 0;
+    std::string dark;
+    std::string light;
+    std::string shadow;
+    std::string midlight;
+};
+
+EdgePage sunkenEdge()
+{
+    return {kSunkenEdge.width, colour(kSunkenEdge.dark), colour(kSunkenEdge.light),
+            colour(kSunkenEdge.shadow), colour(kSunkenEdge.midlight)};
+}
+
+struct ButtonPage {
+    std::string name;
+    std::string text;
+};
+
+struct MessagePage {
+    std::string title;
+    std::string text;
+    val buttons = val::array(); // ButtonPage, the default first
+};
+
+// A text or a colour of one control.
+struct ControlValue {
+    std::string id;
+    std::string value;
+};
 
 // The grid's rows as one text, a line a row: its cells, then its colour, each followed by a
 // tab (no text of the game holds a tab or a line break). One string crosses to the script
 // rather than a value for every cell.
-val tableOf(const std::vector<Form3View::Row>& rows)
+std::string tableOf(const std::vector<Form3View::Row>& rows)
 {
     std::string table;
     for (const Form3View::Row& row : rows) {
@@ -217,152 +228,260 @@ val tableOf(const std::vector<Form3View::Row>& rows)
             table += cell + '\t';
         table += colour(row.back);
     }
-    return val(table);
+    return table;
 }
 
-val hiringShown(const GameState& game)
+// What the window shows: the texts and colours of its labels by id, and its grid's rows, its
+// picker's entries or its report, each null when the window has none.
+struct ShownPage {
+    val texts = val::array(); // ControlValue
+    val backs = val::array(); // ControlValue
+    val table = val::null();
+    val entries = val::null();
+    bool pickerOpen = false;
+    val report = val::null();
+};
+
+ShownPage shownPage(const Form3View::Shown& shown)
 {
-    const Form3View::Shown shown = Form3View::shown(game);
-    val v = val::object();
-    v.set("table", tableOf(shown.rows));
-    val texts = val::object();
-    texts.set(Form3View::numbooked.name, text(shown.numbooked));
-    texts.set(Form3View::costing.name, text(shown.costing));
-    texts.set(Form3View::moneyleft.name, text(shown.moneyleft));
-    v.set("texts", texts);
-    return v;
+    const std::vector<ControlValue> texts = {{Form3View::numbooked.name, shown.numbooked},
+                                             {Form3View::costing.name, shown.costing},
+                                             {Form3View::moneyleft.name, shown.moneyleft}};
+    return {.texts = arrayOf(texts), .table = val(tableOf(shown.rows))};
 }
 
-val cardShown(const GameState& game)
+ShownPage shownPage(const Form4View::Shown& shown)
 {
-    const Form4View::Shown shown = Form4View::shown(game);
-    val texts = val::object();
-    val backs = val::object();
+    std::vector<ControlValue> texts;
+    std::vector<ControlValue> backs;
     for (int n = 1; n <= kMatchCount; ++n) {
         for (Side side : {Side::A, Side::B}) {
-            const std::size_t m = static_cast<std::size_t>(n - 1);
+            const auto m = static_cast<std::size_t>(n - 1);
             const std::size_t s = Form4View::index(side);
-            texts.set(Form4View::slot(n, side).name, text(shown.slotTexts[m][s]));
-            backs.set(Form4View::arrow(n, side).name,
-                      colour(Form4View::arrowBack(shown.lit[m][s])));
+            texts.push_back({Form4View::slot(n, side).name, shown.slotTexts[m][s]});
+            backs.push_back({Form4View::arrow(n, side).name,
+                             colour(Form4View::arrowBack(shown.lit[m][s]))});
         }
     }
-    val v = val::object();
-    v.set("texts", texts);
-    v.set("backs", backs);
-    v.set("entries", arrayOf(shown.entries));
-    v.set("pickerOpen", shown.pickerOpen);
-    return v;
+    return {.texts = arrayOf(texts),
+            .backs = arrayOf(backs),
+            .entries = arrayOf(shown.entries),
+            .pickerOpen = shown.pickerOpen};
 }
 
-val resultsShown(const GameState& game)
+ShownPage shownPage(const Form5View::Shown& shown)
 {
-    const Form5View::Shown shown = Form5View::shown(game);
-    val texts = val::object();
-    texts.set(Form5View::verdict.name, text(shown.verdict));
-    val v = val::object();
-    v.set("texts", texts);
-    v.set("report", text(shown.report));
-    return v;
+    const std::vector<ControlValue> texts = {{Form5View::verdict.name, shown.verdict}};
+    return {.texts = arrayOf(texts), .report = val(shown.report)};
 }
 
-// What the window of the game's phase shows now: texts by control id, and per window the
-// grid's rows, the card's arrow colours and picker, or the report.
-val shown()
+ShownPage shownPage(std::monostate)
 {
-    const GameState& game = page().game;
-    switch (game.phase) {
-    case Phase::Hiring: return hiringShown(game);
-    case Phase::Card: return cardShown(game);
-    case Phase::Results: return resultsShown(game);
-    default: break;
+    return {};
+}
+
+// All the script does after a click.
+struct Reply {
+    Outcome outcome = Outcome::Unchanged;
+    Phase window = Phase::Title;
+    ShowReset reset;
+    val message = val::null(); // MessagePage, or null
+    val shown = val::null();   // ShownPage, or null when there is nothing to draw
+    val rowsAhead = val::null(); // the hiring grid's rows to lay out ahead, or null
+};
+
+struct Page {
+    explicit Page(std::unique_ptr<RandomSource> source) : random(std::move(source)) {}
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    GameState game;
+    std::unique_ptr<RandomSource> random;
+    Session session{game, *random};
+};
+
+// The roll of the page's address, if any: every game of the tab plays it.
+std::optional<std::uint64_t> g_roll;
+
+std::unique_ptr<RandomSource> randomSource()
+{
+    if (g_roll)
+        return std::make_unique<ClockRandomSource>(ClockRandomSource::heldAt(*g_roll));
+    return std::make_unique<ClockRandomSource>();
+}
+
+std::unique_ptr<Page> g_page;
+
+Reply replyOf(const Response& response)
+{
+    Reply reply{.outcome = response.outcome, .window = response.window, .reset = response.reset};
+    if (response.message) {
+        std::vector<ButtonPage> buttons;
+        for (const MessageButton& button : messageButtonsOf(response.message->buttons))
+            buttons.push_back({std::string(button.name), std::string(button.text)});
+        reply.message = val(MessagePage{std::string(kMessageTitle),
+                                        std::string(response.message->text), arrayOf(buttons)});
     }
-    val v = val::object();
-    v.set("texts", val::object());
-    return v;
+    if (response.outcome == Outcome::Moved || response.outcome == Outcome::Redraw) {
+        if (const auto* hiring = std::get_if<Form3View::Shown>(&response.shown))
+            reply.shown = val(shownPage(*hiring));
+        else if (const auto* card = std::get_if<Form4View::Shown>(&response.shown))
+            reply.shown = val(shownPage(*card));
+        else if (const auto* results = std::get_if<Form5View::Shown>(&response.shown))
+            reply.shown = val(shownPage(*results));
+        else
+            reply.shown = val(ShownPage{});
+    }
+    if (response.window == Phase::VenueChoice && response.outcome == Outcome::Moved)
+        reply.rowsAhead = val(tableOf(Form3View::rowsAhead(g_page->game.roster)));
+    return reply;
 }
 
-// What the hiring grid will show once a venue is chosen, worked out on a copy of the game
-// while the venues are up: the page draws it then, so that the click to the grid has only to
-// show the window. Null in any other phase.
-val hiringTableAhead()
+// A new game from the title, as a fresh start of the program gives: what the script shows.
+Reply newGame()
 {
-    const GameState& game = page().game;
-    if (game.phase != Phase::VenueChoice)
-        return val::null();
-    GameState ahead = game;
-    chooseVenue(ahead, 1);
-    return tableOf(Form3View::shown(ahead).rows);
+    g_page = std::make_unique<Page>(randomSource());
+    return {.outcome = Outcome::Moved,
+            .window = Phase::Title,
+            .shown = val(shownPage(std::monostate{}))};
 }
 
-val resetOnShowValue(int phase, int from)
+// The one call for a click, on the control of this id in the window it was made on, or on a
+// message box's button or the frame's close box.
+Reply pageClick(Phase window, const std::string& control, int index)
 {
-    const ShowReset reset = resetOnShow(static_cast<Phase>(phase), static_cast<Phase>(from));
-    val v = val::object();
-    v.set("sortKeyToFirst", reset.sortKeyToFirst);
-    v.set("gridToTop", reset.gridToTop);
-    v.set("reportToTop", reset.reportToTop);
-    return v;
+    return replyOf(zf::click(g_page->session, window, {control, index}));
 }
 
-std::string messageTitle()
+// The page's roll, read from its address before the first game: what to show beneath the
+// window (nothing without a roll).
+std::string useRoll(const std::string& text)
 {
-    return std::string(kMessageTitle);
-}
-
-int phase()
-{
-    return static_cast<int>(page().game.phase);
-}
-
-bool ended()
-{
-    return page().end.ended;
-}
-
-// A new game from the title, as a fresh start of the program gives.
-void restart()
-{
-    Page& p = page();
-    p.game = GameState{};
-    p.end.ended = false;
-}
-
-// For the tests only: every later draw comes from a clock held at this reading, so that the
-// same games can be played natively and compared. The page itself never calls it.
-void holdClockForTests(double reading)
-{
-    g_heldClock = static_cast<std::uint64_t>(reading);
-    page().random = std::make_unique<ClockRandomSource>(&heldClock);
+    const RollReading reading = readRoll(text);
+    g_roll = reading.instant;
+    return rollLine(text, reading);
 }
 
 } // namespace
 } // namespace zf
 
-// The one entry for a click on the control at this place in its window's controls (the
-// window of the game's phase). A click may wait for a dialog's answer: the script then
-// awaits Asyncify's resumption. Returns the Outcome: 0 unchanged, 1 redraw, 2 moved.
-extern "C" EMSCRIPTEN_KEEPALIVE int zf_click(int control, int index)
-{
-    zf::Page& p = zf::page();
-    const std::vector<zf::Control>& controls = zf::controlsOf(p.game.phase);
-    if (control < 0 || control >= static_cast<int>(controls.size()))
-        return static_cast<int>(zf::Outcome::Unchanged);
-    zf::Session session{p.game, *p.random, p.messages, p.end};
-    const zf::Click click{controls[static_cast<std::size_t>(control)].name, index};
-    return static_cast<int>(zf::click(session, p.game.phase, click));
-}
-
 EMSCRIPTEN_BINDINGS(christmas_special)
 {
-    emscripten::function("windowView", &zf::windowView);
-    emscripten::function("sunkenEdge", &zf::sunkenEdge);
-    emscripten::function("shown", &zf::shown);
-    emscripten::function("hiringTableAhead", &zf::hiringTableAhead);
-    emscripten::function("resetOnShow", &zf::resetOnShowValue);
-    emscripten::function("messageTitle", &zf::messageTitle);
-    emscripten::function("phase", &zf::phase);
-    emscripten::function("ended", &zf::ended);
-    emscripten::function("restart", &zf::restart);
-    emscripten::function("holdClockForTests", &zf::holdClockForTests);
+    using namespace emscripten;
+    using namespace zf;
+    enum_<Phase>("Phase")
+        .value("Title", Phase::Title)
+        .value("VenueChoice", Phase::VenueChoice)
+        .value("Hiring", Phase::Hiring)
+        .value("Card", Phase::Card)
+        .value("Results", Phase::Results);
+    enum_<Outcome>("Outcome")
+        .value("Unchanged", Outcome::Unchanged)
+        .value("Redraw", Outcome::Redraw)
+        .value("Moved", Outcome::Moved)
+        .value("Ended", Outcome::Ended);
+    enum_<Style>("Style")
+        .value("Button", Style::Button)
+        .value("SmallButton", Style::SmallButton)
+        .value("Heading", Style::Heading)
+        .value("FieldName", Style::FieldName)
+        .value("Value", Style::Value)
+        .value("Story", Style::Story)
+        .value("Slot", Style::Slot)
+        .value("Zone", Style::Zone)
+        .value("Grid", Style::Grid)
+        .value("Picker", Style::Picker)
+        .value("ReportBox", Style::ReportBox)
+        .value("DropDown", Style::DropDown);
+    enum_<Role>("Role")
+        .value("Text", Role::Text)
+        .value("Button", Role::Button)
+        .value("Table", Role::Table)
+        .value("List", Role::List)
+        .value("TextBox", Role::TextBox)
+        .value("ComboBox", Role::ComboBox);
+    value_object<ControlPage>("ControlPage")
+        .field("id", &ControlPage::id)
+        .field("left", &ControlPage::left)
+        .field("top", &ControlPage::top)
+        .field("width", &ControlPage::width)
+        .field("height", &ControlPage::height)
+        .field("style", &ControlPage::style)
+        .field("role", &ControlPage::role)
+        .field("text", &ControlPage::text)
+        .field("readerName", &ControlPage::readerName)
+        .field("fontSize", &ControlPage::fontSize)
+        .field("bold", &ControlPage::bold)
+        .field("align", &ControlPage::align)
+        .field("color", &ControlPage::color)
+        .field("back", &ControlPage::back)
+        .field("button", &ControlPage::button)
+        .field("clicks", &ControlPage::clicks)
+        .field("selectable", &ControlPage::selectable)
+        .field("entries", &ControlPage::entries)
+        .field("indexFrom", &ControlPage::indexFrom);
+    value_object<GridLooks>("GridLooks")
+        .field("columnTitles", &GridLooks::columnTitles)
+        .field("columnWidths", &GridLooks::columnWidths)
+        .field("actionColumn", &GridLooks::actionColumn)
+        .field("rowPadding", &GridLooks::rowPadding)
+        .field("headerText", &GridLooks::headerText)
+        .field("headerBack", &GridLooks::headerBack)
+        .field("headerBorder", &GridLooks::headerBorder)
+        .field("headerBorderWidth", &GridLooks::headerBorderWidth)
+        .field("headerPadding", &GridLooks::headerPadding)
+        .field("cellText", &GridLooks::cellText)
+        .field("ground", &GridLooks::ground);
+    value_object<WindowPage>("WindowPage")
+        .field("phase", &WindowPage::phase)
+        .field("name", &WindowPage::name)
+        .field("caption", &WindowPage::caption)
+        .field("picture", &WindowPage::picture)
+        .field("pictureWidth", &WindowPage::pictureWidth)
+        .field("pictureHeight", &WindowPage::pictureHeight)
+        .field("width", &WindowPage::width)
+        .field("height", &WindowPage::height)
+        .field("controls", &WindowPage::controls)
+        .field("pickerSpacing", &WindowPage::pickerSpacing);
+    value_object<EdgePage>("EdgePage")
+        .field("width", &EdgePage::width)
+        .field("dark", &EdgePage::dark)
+        .field("light", &EdgePage::light)
+        .field("shadow", &EdgePage::shadow)
+        .field("midlight", &EdgePage::midlight);
+    value_object<ButtonPage>("ButtonPage")
+        .field("name", &ButtonPage::name)
+        .field("text", &ButtonPage::text);
+    value_object<MessagePage>("MessagePage")
+        .field("title", &MessagePage::title)
+        .field("text", &MessagePage::text)
+        .field("buttons", &MessagePage::buttons);
+    value_object<ControlValue>("ControlValue")
+        .field("id", &ControlValue::id)
+        .field("value", &ControlValue::value);
+    value_object<ShownPage>("ShownPage")
+        .field("texts", &ShownPage::texts)
+        .field("backs", &ShownPage::backs)
+        .field("table", &ShownPage::table)
+        .field("entries", &ShownPage::entries)
+        .field("pickerOpen", &ShownPage::pickerOpen)
+        .field("report", &ShownPage::report);
+    value_object<ShowReset>("ShowReset")
+        .field("sortKeyToFirst", &ShowReset::sortKeyToFirst)
+        .field("gridToTop", &ShowReset::gridToTop)
+        .field("reportToTop", &ShowReset::reportToTop);
+    value_object<Reply>("Reply")
+        .field("outcome", &Reply::outcome)
+        .field("window", &Reply::window)
+        .field("reset", &Reply::reset)
+        .field("message", &Reply::message)
+        .field("shown", &Reply::shown)
+        .field("rowsAhead", &Reply::rowsAhead);
+    function("windows", &allWindows);
+    function("gridLooks", &gridLooks);
+    function("sunkenEdge", &sunkenEdge);
+    function("closeBox", +[] { return std::string(kCloseBox); });
+    function("newGame", &zf::newGame);
+    function("click", &zf::pageClick);
+    function("useRoll", &zf::useRoll);
 }

@@ -6,53 +6,12 @@
 
 var Module = (function () {
   const frame = () => document.getElementById('frame');
-  const windows = new Map(); // phase -> {view, client, elements}
-  let current = -1;          // the phase whose window is on screen
-  let busy = false;          // a click is being handled (it may wait for a dialog)
+  const views = new Map();   // phase -> the window's description
+  const windows = new Map(); // phase -> {view, client, elements, ...}, made as needed
+  let current = null;        // the phase whose window is on screen
   let pressed = null;        // the element the left button went down on
 
   const M = {
-    // A modal dialog over the page: resolves to 0 (OK), 1 (Yes) or 2 (No). Opened modal, so
-    // that nothing beneath it takes the mouse, the wheel, a touch or the focus in any engine.
-    // As on the desktop the focused button is the default one: the first, until the mouse is
-    // pressed on another. Enter or Space press it through the browser's own activation, and
-    // Escape closes the box with its last button (No, or OK); it answers once, when it closes.
-    ask(text, yesNo) {
-      return new Promise(resolve => {
-        const box = document.getElementById('dialog');
-        document.getElementById('dialogText').textContent = text;
-        const buttons = document.getElementById('dialogButtons');
-        buttons.textContent = '';
-        const answers = yesNo ? [['Yes', 1], ['No', 2]] : [['OK', 0]];
-        for (const [label, answer] of answers) {
-          const b = document.createElement('button');
-          b.type = 'button';
-          b.textContent = label;
-          b.id = 'dialog' + label;
-          b.tabIndex = -1;
-          b.value = String(answer);
-          b.addEventListener('mousedown', e => {
-            if (e.button !== 0) return;
-            pressed = b;
-            b.focus({preventScroll: true});
-          });
-          // A click without a press (detail 0) is the browser's activation by a key.
-          b.addEventListener('click', e => {
-            const same = pressed === b;
-            pressed = null;
-            if (e.detail === 0 || (same && !laterPress)) box.close(b.value);
-          });
-          buttons.appendChild(b);
-        }
-        box.addEventListener('close', () => {
-          resolve(box.returnValue === '' ? answers[answers.length - 1][1] : Number(box.returnValue));
-        }, {once: true});
-        box.returnValue = '';
-        box.setAttribute('aria-label', document.getElementById('dialogTitle').textContent);
-        box.showModal();
-        buttons.firstChild.focus({preventScroll: true});
-      });
-    },
     onRuntimeInitialized() {
       boldFont.then(start);
     },
@@ -60,32 +19,95 @@ var Module = (function () {
     wasmBinary: bytesOf(zfProgram),
   };
 
+  // A modal dialog over the page, as the program's reply gives it: its title, text and
+  // buttons. Opened modal, so that nothing beneath it takes the mouse, the wheel, a touch or
+  // the focus in any engine. As on the desktop the focused button is the default one: the
+  // first, until the mouse is pressed on another. Enter or Space press it through the
+  // browser's own activation, and Escape closes the box with its last button; it answers
+  // once, when it closes, with a click of the program's on that button.
+  function showMessage(message) {
+    const box = document.getElementById('dialog');
+    document.getElementById('dialogTitle').textContent = message.title;
+    document.getElementById('dialogText').textContent = message.text;
+    const buttons = document.getElementById('dialogButtons');
+    buttons.textContent = '';
+    for (const {name, text} of message.buttons) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = text;
+      b.id = 'dialog' + name;
+      b.tabIndex = -1;
+      b.value = name;
+      b.addEventListener('mousedown', e => {
+        if (e.button !== 0) return;
+        pressed = b;
+        b.focus({preventScroll: true});
+      });
+      // A click without a press (detail 0) is the browser's activation by a key.
+      b.addEventListener('click', e => {
+        const same = pressed === b;
+        pressed = null;
+        if (e.detail === 0 || (same && !laterPress)) box.close(b.value);
+      });
+      buttons.appendChild(b);
+    }
+    const last = message.buttons[message.buttons.length - 1].name;
+    box.addEventListener('close', () => {
+      act(windows.get(current), box.returnValue || last, 0);
+    }, {once: true});
+    box.returnValue = '';
+    box.setAttribute('aria-label', message.title);
+    box.showModal();
+    buttons.firstChild.focus({preventScroll: true});
+  }
+
+  // The roll the page's address names after "#roll=", or null: every game of the tab plays
+  // it, and the line the program gives for it is shown beneath the window.
+  function rollOfAddress() {
+    const match = /^#roll=(.*)$/s.exec(location.hash);
+    if (!match) return null;
+    try {
+      return decodeURIComponent(match[1]);
+    } catch (e) {
+      return match[1]; // not percent-encoded as an address should be: taken as it stands
+    }
+  }
+
   // The game begins: the title window, then what later windows need made ready.
   function start() {
-    document.getElementById('dialogTitle').textContent = M.messageTitle();
-    onClick(document.getElementById('closeBox'), endGame);
+    const roll = rollOfAddress();
+    if (roll !== null) {
+      const line = document.getElementById('roll');
+      line.textContent = M.useRoll(roll);
+      line.hidden = false;
+    }
+    for (const view of M.windows()) views.set(view.phase, view);
+    ariaRoles = new Map([[M.Role.Button, 'button'], [M.Role.Table, 'table'],
+                         [M.Role.List, 'listbox']]);
+    gridLooks = M.gridLooks();
+    const closeBox = M.closeBox();
+    onClick(document.getElementById('closeBox'), () => act(windows.get(current), closeBox, 0));
     onClick(document.getElementById('again'), () => {
-      M.restart();
       document.getElementById('over').hidden = true;
       frame().hidden = false;
       for (const w of windows.values()) w.client.remove();
       windows.clear();
-      current = -1;
-      showPhase(M.phase());
+      current = null;
+      follow(null, M.newGame());
       fit();
     });
-    showPhase(M.phase());
+    follow(null, M.newGame());
     fit();
     // The title needs only the bold face; the regular one (the hiring grid's) is added
     // once the title is on screen, so that the first click to the grid need not wait.
     // The pictures of the other windows are read the same way: one pixel of each is drawn
     // in a corner, under the window.
-    // The other windows are made then too, and kept beneath the title until their first
-    // showing.
+    // The other windows are made then too, and kept beneath the one on screen until their
+    // first showing.
     requestAnimationFrame(() => setTimeout(() => {
       addFont('normal').then(() => {
-        for (const phase of [1, 2, 3, 4]) {
-          if (windows.has(phase) || current !== 0) continue;
+        for (const phase of views.keys()) {
+          if (windows.has(phase)) continue;
           const w = makeWindow(phase);
           hide(w);
           windows.set(phase, w);
@@ -94,8 +116,9 @@ var Module = (function () {
       const warm = document.createElement('div');
       warm.id = 'warm';
       warm.setAttribute('aria-hidden', 'true');
-      warm.style.backgroundImage = ['tree', 'snow', 'santa']
-          .map(name => `var(--picture-${name})`).join(', ');
+      const pictures = [...views.values()].filter(v => !pictureElement(v));
+      warm.style.backgroundImage = pictures.map(v => `var(--picture-${v.picture})`).join(', ');
+      warm.style.backgroundSize = pictureSize(views.get(current));
       document.body.appendChild(warm);
     }));
   }
@@ -204,7 +227,7 @@ var Module = (function () {
     el.addEventListener('click', e => {
       const same = pressed === el || el.contains(pressed);
       pressed = null;
-      if (e.button !== 0 || laterPress || !same || busy) return;
+      if (e.button !== 0 || laterPress || !same) return;
       act(e);
     });
   }
@@ -236,9 +259,9 @@ var Module = (function () {
     span.textContent = c.text;
     el.appendChild(span);
     if (c.clicks) {
-      el.setAttribute('role', 'button');
+      el.setAttribute('role', ariaRoles.get(c.role));
       el.setAttribute('aria-label', c.readerName);
-      onClick(el, () => act(c.id, 0));
+      onClick(el, () => act(w, c.id, c.indexFrom === null ? 0 : w.elements[c.indexFrom].selectedIndex));
     }
     return el;
   }
@@ -246,10 +269,11 @@ var Module = (function () {
   // The grid: a header row over a scrolled body of rows. Rows off screen are neither laid out
   // nor painted until scrolled to (content-visibility), which keeps the first showing short.
   function makeGrid(c, w) {
-    const looks = w.view.looks;
-    const el = controlElement('div', c, 'grid');
-    el.setAttribute('role', 'table');
-    el.setAttribute('aria-label', 'Roster');
+    const looks = gridLooks;
+    const el = controlElement('div', c, 'gridBox');
+    el.setAttribute('role', ariaRoles.get(c.role));
+    el.setAttribute('aria-label', c.readerName);
+    el.style.background = looks.ground;
     const columns = looks.columnWidths.map(px).join(' ');
     el.style.setProperty('--columns', columns);
     el.style.setProperty('--row-width', px(looks.columnWidths.reduce((a, b) => a + b, 0)));
@@ -259,6 +283,8 @@ var Module = (function () {
     head.style.color = looks.headerText;
     head.style.setProperty('--header-back', looks.headerBack);
     head.style.setProperty('--header-border', looks.headerBorder);
+    head.style.setProperty('--header-border-width', px(looks.headerBorderWidth));
+    head.style.setProperty('--header-padding', px(looks.headerPadding));
     for (const title of looks.columnTitles) {
       const cell = document.createElement('div');
       cell.setAttribute('role', 'columnheader');
@@ -271,6 +297,7 @@ var Module = (function () {
     body.style.color = looks.cellText;
     el.append(head, body);
     w.gridBody = body;
+    w.grid = c;
     noteScrolling(body);
     const bar = scrollBar(body, () => w.rowHeight);
     el.appendChild(bar.element);
@@ -284,7 +311,7 @@ var Module = (function () {
     const body = w.gridBody;
     while (body.children.length > rows.length) body.lastChild.remove();
     w.latestRows = rows;
-    const shown = Math.ceil(w.view.controls.find(c => c.kind === 'grid').height / w.rowHeight);
+    const shown = Math.ceil(w.grid.height / w.rowHeight);
     const now = all ? rows.length : Math.max(body.children.length, Math.min(rows.length, shown));
     if (now < rows.length && !w.restPending) {
       w.restPending = true;
@@ -304,7 +331,11 @@ var Module = (function () {
           cell.setAttribute('role', 'cell');
           r.appendChild(cell);
         }
-        onClick(r, () => act('grid', Array.prototype.indexOf.call(body.children, r), r));
+        onClick(r, () => {
+          const index = Array.prototype.indexOf.call(body.children, r);
+          act(w, w.grid.id, index);
+          setCurrentCell(w, body.children[index]);
+        });
         body.appendChild(r);
       }
       // Only what changed since the row was last drawn is touched.
@@ -334,25 +365,26 @@ var Module = (function () {
 
   // While the venues are up, the hiring grid is laid out beneath them as a venue's click will
   // show it, so that the click has only to bring the window up.
-  function drawHiringAhead() {
-    const w = windows.get(2);
-    const table = M.hiringTableAhead();
-    if (!w || table === null) return;
-    fillGrid(w, rowsOf(table), true);
+  function drawGridAhead(table) {
+    for (const w of windows.values()) {
+      if (w.gridBody && w.client.classList.contains('beneath')) fillGrid(w, rowsOf(table), true);
+    }
   }
 
   function makePicker(c, w) {
     const el = controlElement('div', c, 'picker');
-    el.setAttribute('role', 'listbox');
-    el.setAttribute('aria-label', 'Hired performers');
+    el.setAttribute('role', ariaRoles.get(c.role));
+    el.setAttribute('aria-label', c.readerName);
     el.style.color = c.color;
     el.style.background = c.back;
-    el.style.setProperty('--spacing', px(w.view.looks.pickerSpacing));
+    el.style.setProperty('--spacing', px(w.view.pickerSpacing));
     el.hidden = true;
+    w.picker = c;
     return el;
   }
 
-  function fillPicker(el, entries, open) {
+  function fillPicker(w, entries, open) {
+    const el = w.elements[w.picker.id];
     const wasOpen = !el.hidden;
     el.hidden = !open;
     el.textContent = '';
@@ -361,7 +393,7 @@ var Module = (function () {
       item.setAttribute('role', 'option');
       item.setAttribute('aria-selected', 'false');
       item.textContent = entry;
-      onClick(item, () => act('List1', i));
+      onClick(item, () => act(w, w.picker.id, i));
       el.appendChild(item);
     });
     if (open && !wasOpen) el.scrollTop = 0;
@@ -372,7 +404,8 @@ var Module = (function () {
     el.readOnly = true;
     el.tabIndex = -1;
     el.spellcheck = false;
-    el.setAttribute('aria-label', 'Report');
+    el.setAttribute('aria-label', c.readerName);
+    w.report = el;
     el.style.color = c.color;
     el.style.background = c.back;
     noteScrolling(el);
@@ -474,8 +507,9 @@ var Module = (function () {
   function makeDropDown(c, w) {
     const el = controlElement('select', c, 'dropdown');
     el.tabIndex = -1;
-    el.setAttribute('aria-label', 'Sort By');
-    for (const entry of w.view.looks.sortEntries) {
+    el.setAttribute('aria-label', c.readerName);
+    w.dropDown = el;
+    for (const entry of c.entries) {
       const option = document.createElement('option');
       option.textContent = entry;
       el.appendChild(option);
@@ -483,30 +517,41 @@ var Module = (function () {
     return el;
   }
 
+  // What a screen reader takes each role of a control for, once the program is ready.
+  let ariaRoles = null;
+  let gridLooks = null;
+
+  // The title's picture is an element of the page, so that its texts are set in the page's
+  // fonts; the others are background images.
+  function pictureElement(view) {
+    return document.getElementById('picture-' + view.picture);
+  }
+  function pictureSize(view) {
+    return `${px(view.pictureWidth)} ${px(view.pictureHeight)}`;
+  }
+
   function makeWindow(phase) {
-    const view = M.windowView(phase);
+    const view = views.get(phase);
     const client = document.createElement('div');
     client.className = 'client';
     client.id = view.name;
     client.style.width = px(view.width);
     client.style.height = px(view.height);
-    // The title's picture is an element of the page, so that its texts are set in the
-    // page's fonts; the others are background images.
-    const picture = document.getElementById('picture-' + view.picture);
+    const picture = pictureElement(view);
     if (picture) client.appendChild(picture.content.cloneNode(true));
     else client.style.backgroundImage = `var(--picture-${view.picture})`;
-    const w = {view, client, elements: {}, ordinals: {}, bars: []};
+    client.style.backgroundSize = pictureSize(view);
+    const w = {view, client, elements: {}, bars: []};
     document.getElementById('clients').appendChild(client);
-    const makers = {label: makeLabel, grid: makeGrid, picker: makePicker, report: makeReport,
-                    dropdown: makeDropDown};
+    const makers = new Map([[M.Style.Grid, makeGrid], [M.Style.Picker, makePicker],
+                            [M.Style.ReportBox, makeReport], [M.Style.DropDown, makeDropDown]]);
     for (const c of view.controls) {
-      const el = makers[c.kind](c, w);
+      const el = (makers.get(c.style) || makeLabel)(c, w);
       w.elements[c.id] = el;
-      w.ordinals[c.id] = c.ordinal;
       client.appendChild(el);
     }
     if (w.gridBody) {
-      w.rowHeight = lineHeight(w.gridBody) + view.looks.rowPadding;
+      w.rowHeight = lineHeight(w.gridBody) + gridLooks.rowPadding;
       client.style.setProperty('--row-height', px(w.rowHeight));
     }
     return w;
@@ -522,29 +567,25 @@ var Module = (function () {
     return height;
   }
 
-  function draw(w, reset) {
-    const shown = M.shown();
-    for (const [id, text] of Object.entries(shown.texts)) {
-      w.elements[id].firstChild.textContent = text;
-    }
-    for (const [id, back] of Object.entries(shown.backs || {})) {
-      w.elements[id].style.backgroundColor = back;
-    }
-    if (shown.table !== undefined) fillGrid(w, rowsOf(shown.table));
-    if (shown.entries) fillPicker(w.elements.List1, shown.entries, shown.pickerOpen);
-    if (shown.report !== undefined) w.elements.Text1.value = shown.report;
+  // Draws what the program's reply says the window shows, and puts back what it resets.
+  function draw(w, shown, reset) {
+    for (const {id, value} of shown.texts) w.elements[id].firstChild.textContent = value;
+    for (const {id, value} of shown.backs) w.elements[id].style.backgroundColor = value;
+    if (shown.table !== null) fillGrid(w, rowsOf(shown.table));
+    if (shown.entries !== null) fillPicker(w, shown.entries, shown.pickerOpen);
+    if (shown.report !== null) w.report.value = shown.report;
     for (const bar of w.bars) bar.update();
     if (reset) {
-      if (reset.sortKeyToFirst && w.elements.Combo1.selectedIndex) w.elements.Combo1.selectedIndex = 0;
+      if (reset.sortKeyToFirst && w.dropDown.selectedIndex) w.dropDown.selectedIndex = 0;
       if (reset.gridToTop) setCurrentCell(w, null);
-      if (reset.reportToTop) w.elements.Text1.setSelectionRange(0, 0);
+      if (reset.reportToTop) w.report.setSelectionRange(0, 0);
     }
   }
 
   function setCurrentCell(w, row) {
     const old = w.client.querySelector('[aria-current]');
     if (old) old.removeAttribute('aria-current');
-    if (row) row.children[w.view.looks.actionColumn].setAttribute('aria-current', 'true');
+    if (row) row.children[gridLooks.actionColumn].setAttribute('aria-current', 'true');
   }
 
   // A window not shown stays in the document, laid out beneath the one on screen but not
@@ -575,43 +616,37 @@ var Module = (function () {
     w.client.classList.remove('beneath');
     w.client.removeAttribute('aria-hidden');
     if (reset.gridToTop) scrollToTop(w.gridBody);
-    if (reset.reportToTop) scrollToTop(w.elements.Text1);
+    if (reset.reportToTop) scrollToTop(w.report);
   }
 
-  function showPhase(phase) {
+  function showWindow(phase, reset, shown) {
     const from = current;
     let w = windows.get(phase);
     if (!w) {
       w = makeWindow(phase);
       windows.set(phase, w);
     }
-    const reset = M.resetOnShow(phase, from < 0 ? phase : from);
     if (w.client.classList.contains('beneath')) reveal(w, reset);
-    draw(w, reset);
+    draw(w, shown, reset);
     document.title = w.view.caption;
     document.getElementById('caption').textContent = w.view.caption;
-    if (from >= 0 && from !== phase) hide(windows.get(from));
+    if (from !== null && from !== phase) hide(windows.get(from));
     current = phase;
     frame().dataset.window = w.view.name;
-    if (phase === 1) whenIdle(drawHiringAhead);
   }
 
-  async function act(id, index, row) {
-    const w = windows.get(current);
-    if (id === 'Label9') index = w.elements.Combo1.selectedIndex;
-    busy = true;
-    let outcome;
-    try {
-      outcome = M._zf_click(w.ordinals[id], index);
-      // The click waits for a dialog: Asyncify hands over its result once it went on.
-      if (Asyncify.currData) outcome = await Asyncify.whenDone();
-    } finally {
-      busy = false;
-    }
-    if (M.ended()) return endGame();
-    if (outcome === 2) showPhase(M.phase());
-    else if (outcome === 1) draw(w, null);
-    if (id === 'grid' && row) setCurrentCell(w, w.gridBody.children[index]);
+  // A click on a control of the window w, or on a message's button or the close box: one call
+  // of the program's, whose reply says all that follows.
+  function act(w, control, index) {
+    follow(w, M.click(w.view.phase, control, index));
+  }
+
+  function follow(w, reply) {
+    if (reply.outcome === M.Outcome.Ended) return endGame();
+    if (reply.outcome === M.Outcome.Moved) showWindow(reply.window, reply.reset, reply.shown);
+    else if (reply.outcome === M.Outcome.Redraw) draw(w, reply.shown, null);
+    if (reply.rowsAhead !== null) whenIdle(() => drawGridAhead(reply.rowsAhead));
+    if (reply.message !== null) showMessage(reply.message);
   }
 
   // The page cannot close its tab: the game ends and the page says so.
@@ -624,17 +659,25 @@ var Module = (function () {
 
   // The whole window scales down to fit the screen it is on; it never reflows. The screen is
   // the page's fixed layer, as large as the viewport the page is laid out in (not innerWidth,
-  // which a phone may report widened while the page loads).
+  // which a phone may report widened while the page loads). A roll's line keeps its room
+  // beneath the window.
   function fit() {
     const screen = document.getElementById('screen');
-    const room = {width: screen.clientWidth, height: screen.clientHeight};
+    const line = document.getElementById('roll');
+    const below = line.hidden ? 0 : line.offsetHeight;
+    const room = {width: screen.clientWidth, height: Math.max(1, screen.clientHeight - below)};
     for (const el of [frame(), document.getElementById('over')]) {
       const width = el.offsetWidth, height = el.offsetHeight;
       if (!width) continue;
       const scale = Math.min(1, room.width / width, room.height / height);
+      const left = Math.max(0, (room.width - width * scale) / 2);
+      const top = Math.max(0, (room.height - height * scale) / 2);
       el.style.transform = `scale(${scale})`;
-      el.style.left = px(Math.max(0, (room.width - width * scale) / 2));
-      el.style.top = px(Math.max(0, (room.height - height * scale) / 2));
+      el.style.left = px(left);
+      el.style.top = px(top);
+      line.style.left = px(left);
+      line.style.top = px(top + height * scale);
+      line.style.width = px(width * scale);
     }
   }
   addEventListener('resize', fit);

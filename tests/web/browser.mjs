@@ -14,16 +14,24 @@ export {engine, lacks, launch};
 export const pageUrl = pathToFileURL(process.env.ZF_WEB_PAGE ||
                                      new URL('../../build/web/christmas-special.html',
                                              import.meta.url).pathname).href;
-export const Phase = {Title: 0, VenueChoice: 1, Hiring: 2, Card: 3, Results: 4};
 export const windowOf = ['Form1', 'Form2', 'Form3', 'Form4', 'Form5'];
+// The roll every tab plays unless a test names another, so that any failure can be replayed.
+export const defaultRoll = 'zarnow-browser-tests';
 
 if (lacks.console) test('the browser says nothing on the console', t => t.skip(lacks.console));
 
-// A fresh tab on the page, on a screen of this size (and, in Chromium, of these device
-// metrics: a phone's), after the page `from` where one is given. Everything the console says,
-// every error thrown and every request other than the page itself and its inline data is kept,
-// for the checks of `finish`.
-export async function open(browser, {width = 1024, height = 768, from, ...screen} = {}) {
+// The page's address for a roll.
+export function rolled(roll) {
+  return `${pageUrl}#roll=${encodeURIComponent(roll)}`;
+}
+
+// A fresh tab on the page playing a roll, on a screen of this size (and, in Chromium, of these
+// device metrics: a phone's), after the page `from` where one is given. The roll is printed, so
+// that a failure names it. Everything the console says, every error thrown and every request
+// other than the page itself and its inline data is kept, for the checks of `finish`.
+export async function open(browser, {width = 1024, height = 768, from, roll = defaultRoll,
+                                     ...screen} = {}) {
+  console.log(`# roll: ${roll}`);
   const page = await browser.newPage();
   await page.setViewport({width, height, ...screen});
   if (from) await page.goto(from);
@@ -33,10 +41,10 @@ export async function open(browser, {width = 1024, height = 768, from, ...screen
     page.on('console', m => seen.console.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', e => seen.errors.push(e.message));
     page.on('request', r => {
-      if (r.url() !== pageUrl && !r.url().startsWith('data:')) seen.requests.push(r.url());
+      if (!r.url().startsWith(pageUrl) && !r.url().startsWith('data:')) seen.requests.push(r.url());
     });
   }
-  await page.goto(pageUrl, {waitUntil: 'load'});
+  await page.goto(roll === null ? pageUrl : rolled(roll), {waitUntil: 'load'});
   if (engine === 'webkit') await page.evaluate(watchInPage);
   await page.waitForSelector('#Form1 #Label2');
   await page.evaluate(() => document.fonts.ready);
@@ -63,7 +71,7 @@ async function seenInPage(page) {
   return page.evaluate(url => ({
     ...zfSeen,
     requests: [...zfSeen.requests, ...performance.getEntriesByType('resource').map(e => e.name)]
-        .filter(r => r !== url && !r.startsWith('data:')),
+        .filter(r => !r.startsWith(url) && !r.startsWith('data:')),
   }), pageUrl);
 }
 
@@ -74,10 +82,6 @@ export async function finish(page) {
   assert.deepEqual(seen.errors, [], 'page errors');
   assert.deepEqual(seen.console, [], 'console messages');
   assert.deepEqual(seen.requests, [], 'requests');
-}
-
-export async function phase(page) {
-  return page.evaluate(() => Module.phase());
 }
 
 // The window on screen, by its name: the one on top at the middle of the frame, which alone

@@ -11,9 +11,9 @@ before(async () => { browser = await b.launch(); });
 after(async () => { await browser.close(); });
 
 // Each control's element box against its place, relative to the client area's corner.
-async function misplaced(page, phase) {
-  return page.evaluate(phase => {
-    const view = Module.windowView(phase);
+async function misplaced(page, name) {
+  return page.evaluate(name => {
+    const view = Module.windows().find(v => v.name === name);
     const client = document.getElementById(view.name).getBoundingClientRect();
     const wrong = [];
     for (const c of view.controls) {
@@ -28,7 +28,7 @@ async function misplaced(page, phase) {
     const size = [client.width, client.height].join();
     if (size !== [view.width, view.height].join()) wrong.push(`client ${size}`);
     return wrong;
-  }, phase);
+  }, name);
 }
 
 // What the Tab key could reach: what takes the focus by Tab and is drawn (not hidden, nor a
@@ -40,20 +40,20 @@ async function focusable(page) {
 
 test('every control of the five windows is at its place at scale 1, the picker too', async () => {
   const page = await b.open(browser);
-  assert.deepEqual(await misplaced(page, b.Phase.Title), []);
+  assert.deepEqual(await misplaced(page, 'Form1'), []);
   await b.click(page, 'Label2');
-  assert.deepEqual(await misplaced(page, b.Phase.VenueChoice), []);
+  assert.deepEqual(await misplaced(page, 'Form2'), []);
   await b.click(page, 'Label23');
-  assert.deepEqual(await misplaced(page, b.Phase.Hiring), []);
+  assert.deepEqual(await misplaced(page, 'Form3'), []);
   await b.hireCheapest(page);
-  assert.deepEqual(await misplaced(page, b.Phase.Card), []);
+  assert.deepEqual(await misplaced(page, 'Form4'), []);
   await b.click(page, 'm4b');
   assert.equal(await page.$eval('#List1', el => el.hidden), false);
-  assert.deepEqual(await misplaced(page, b.Phase.Card), []);
+  assert.deepEqual(await misplaced(page, 'Form4'), []);
   await b.click(page, '#List1 > div:first-child');
   await b.bookAll(page);
   await b.click(page, 'Label53');
-  assert.deepEqual(await misplaced(page, b.Phase.Results), []);
+  assert.deepEqual(await misplaced(page, 'Form5'), []);
   await b.finish(page);
 });
 

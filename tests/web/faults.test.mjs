@@ -155,7 +155,7 @@ test('a sideways swipe of the wheel does not take the page back in the tab\'s hi
   const {x, y} = await b.centreOf(page, 'Label2');
   await b.wheel(page, {x, y}, {deltaX: -250});
   await new Promise(r => setTimeout(r, 1000));
-  assert.equal(await page.evaluate(() => location.href), b.pageUrl);
+  assert.equal(await page.evaluate(() => location.href), b.rolled(b.defaultRoll));
   assert.equal(await b.shownWindow(page), 'Form1');
   await b.finish(page);
 });

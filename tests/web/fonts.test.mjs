@@ -45,10 +45,7 @@ test('the title window looks the same without Liberation', async () => {
 
 test('the venues and the hiring grid look the same without Liberation', async () => {
   const [one, other] = [await b.open(here), await b.open(elsewhere)];
-  for (const page of [one, other]) {
-    await page.evaluate(() => Module.holdClockForTests(1766620800000000));
-    await b.click(page, 'Label2');
-  }
+  for (const page of [one, other]) await b.click(page, 'Label2');
   assert.ok((await frameShot(one)).equals(await frameShot(other)), 'the venues differ');
   for (const page of [one, other]) await b.click(page, 'Label21');
   assert.equal(await b.shownWindow(one), 'Form3');

@@ -47,22 +47,24 @@ async function afterClicks(page, c, count) {
   await c.start(page);
   assert.equal(await b.shownWindow(page), c.after);
   await clickInClient(page, c.at, count);
-  return page.evaluate(() => ({
-    window: document.querySelector('#clients > .client').id,
-    shown: JSON.stringify(Module.shown()),
-    dialog: document.getElementById('dialog').open,
-  }));
+  return page.evaluate(() => {
+    const client = document.querySelector('#clients > .client:not(.beneath)');
+    return {
+      window: client.id,
+      texts: client.textContent,
+      backs: [...client.querySelectorAll('[style]')].map(el => el.style.backgroundColor).join(),
+      dialog: document.getElementById('dialog').open,
+    };
+  });
 }
 
 for (const c of cases) {
   test(`a double and a triple click on ${c.name} do what one click does`, async () => {
     const once = await b.open(browser);
-    await once.evaluate(() => Module.holdClockForTests(42));
     const one = await afterClicks(once, c, 1);
     await b.finish(once);
     for (const count of [2, 3]) {
       const page = await b.open(browser);
-      await page.evaluate(() => Module.holdClockForTests(42));
       assert.deepEqual(await afterClicks(page, c, count), one, `${count} clicks`);
       await b.finish(page);
     }
@@ -93,7 +95,11 @@ test('the close box ends the game on every window, and the page offers a new one
     assert.equal(await b.dialog(page), null);
     assert.equal(await page.$eval('#frame', el => el.hidden), true);
     assert.equal(await page.$eval('#over', el => el.hidden), false);
-    assert.equal(await page.evaluate(() => Module.ended()), false);
+    // The program was told: no click of the window acts any more.
+    assert.equal(await page.evaluate(name => {
+      const view = Module.windows().find(v => v.name === name);
+      return Module.click(view.phase, view.controls[0].id, 0).outcome === Module.Outcome.Unchanged;
+    }, b.windowOf[i]), true);
     await b.click(page, 'again');
     assert.equal(await b.shownWindow(page), 'Form1');
     // Back where the step before left the game, in a new game.
@@ -104,7 +110,7 @@ test('the close box ends the game on every window, and the page offers a new one
 
 test('the page starts from file:// and asks for nothing from anywhere', async () => {
   const page = await b.open(browser);
-  assert.equal(await page.evaluate(() => location.href), b.pageUrl);
+  assert.equal(await page.evaluate(() => location.href), b.rolled(b.defaultRoll));
   const policy = await page.$eval('meta[http-equiv=Content-Security-Policy]', m => m.content);
   assert.match(policy, /default-src 'none'/);
   assert.doesNotMatch(policy, /https?:|\*/);

@@ -61,14 +61,13 @@ test('a fifteenth hire is refused and the table stays as it was', async () => {
 
 test('"OK" with too few hires or too dear ones is refused with its message', async () => {
   const page = await b.open(browser);
-  await page.evaluate(() => Module.holdClockForTests(1766620800000000));
   await b.toHiring(page, 1);
   for (let i = 0; i < 13; ++i) await b.clickRow(page, i);
   let before = await counters(page);
   await expectRefused(page, 'Label2', 'You need 14 people for for the show!');
   assert.deepEqual(await counters(page), before);
 
-  // At the dearest venue, with a roster drawn from a held clock, the 14 dearest.
+  // At the dearest venue, the 14 dearest.
   await b.click(page, 'Label3');
   await b.click(page, 'Label25');
   assert.equal((await counters(page)).numbooked, '0');

@@ -22,17 +22,20 @@ async function fitting(page) {
     const r = frame.getBoundingClientRect();
     return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,
             scale: r.width / frame.offsetWidth, natural: [frame.offsetWidth, frame.offsetHeight],
-            zoom: visualViewport.scale, screen: [visualViewport.width, visualViewport.height]};
+            zoom: visualViewport.scale, screen: [visualViewport.width, visualViewport.height],
+            below: document.getElementById('roll').hidden
+                ? 0 : document.getElementById('roll').offsetHeight};
   });
 }
 
-// The window lies whole on the screen, as large as it fits, the page not zoomed.
+// The window lies whole on the screen, as large as it fits with the roll's line beneath it,
+// the page not zoomed.
 async function assertFits(page, screen, what) {
   const f = await fitting(page);
   const why = `${what}: ${JSON.stringify(f)}`;
   assert.equal(f.zoom, 1, why);
   assert.deepEqual(f.screen, [screen.width, screen.height], why);
-  const scale = Math.min(1, screen.width / f.natural[0], screen.height / f.natural[1]);
+  const scale = Math.min(1, screen.width / f.natural[0], (screen.height - f.below) / f.natural[1]);
   assert.ok(Math.abs(f.scale - scale) < 0.001, why);
   assert.ok(f.left >= -0.5 && f.top >= -0.5 && f.right <= screen.width + 0.5 &&
             f.bottom <= screen.height + 0.5, why);

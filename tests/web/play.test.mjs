@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Whole play-throughs by mouse, one per venue, each compared byte for byte with the same game
-// played natively: the same clicks and a clock held at the same reading on both sides.
+// played natively: the same clicks and the same roll on both sides.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {after, before, test} from 'node:test';
@@ -22,10 +22,9 @@ function recorder(page) {
   };
 }
 
-async function playWholeGame(page, venueRow, clock) {
-  await page.evaluate(c => Module.holdClockForTests(c), clock);
+async function playWholeGame(page, venueRow, roll) {
   const r = recorder(page);
-  r.lines.push(`clock ${clock}`);
+  r.lines.push(`roll ${roll}`);
   await r.click('Label2', 0);
   await r.click(`Label2${venueRow}`, 0);
   // Sorted by fee, the cheapest 14 fit every venue's budget.
@@ -57,9 +56,9 @@ async function playWholeGame(page, venueRow, clock) {
 
 for (const venueRow of [1, 2, 3, 4, 5]) {
   test(`a whole game at venue ${venueRow} gives the native game's report and verdict`, async () => {
-    const page = await b.open(browser);
-    const clock = 1766620800123456 + venueRow * 7919;
-    const lines = await playWholeGame(page, venueRow, clock);
+    const roll = `xmas2026 venue ${venueRow}`;
+    const page = await b.open(browser, {roll});
+    const lines = await playWholeGame(page, venueRow, roll);
     const report = await b.text(page, 'Text1');
     const verdict = await b.text(page, 'Label1');
     assert.match(report, /\n/);
@@ -91,6 +90,6 @@ test('"I\'m A Quitter" says "Merry Christmas!", then the show is over and can st
   assert.equal(await page.$eval('#frame', el => el.hidden), true);
   await b.click(page, 'again');
   assert.equal(await b.shownWindow(page), 'Form1');
-  assert.equal(await b.phase(page), b.Phase.Title);
+  assert.equal(await page.$eval('#frame', el => el.dataset.window), 'Form1');
   await b.finish(page);
 });
