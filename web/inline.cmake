@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Fills the page's template: the style sheet, the page's script and the compiled program's
 # script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
-# as base64, the fonts' licence as text. Run by the build with
+# as base64, the fonts' copyright and licence as text. Run by the build with
 #   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD=
-#   -DLICENCE= -DLICENCE_TERMS= -DPYTHON=
+#   -DLICENCE= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -35,9 +35,10 @@ file(READ ${PROGRAM} program)
 if(program MATCHES "</script")
   message(FATAL_ERROR "the program's script would end its script element early")
 endif()
+# The fonts' paragraphs of Debian's copyright file, without the one on Debian's packaging.
 file(READ ${LICENCE} licence)
-file(READ ${LICENCE_TERMS} terms)
-string(APPEND licence "\n${terms}")
+string(FIND "${licence}" "\nFiles: debian/" packaging)
+string(SUBSTRING "${licence}" 0 ${packaging} licence)
 # Nothing in the licence may end the comment that holds it.
 string(REPLACE "--" "- -" licence "${licence}")
 string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
