@@ -131,10 +131,11 @@ var Module = (function () {
     return bytes;
   }
 
-  // Arial's metrics on every system: the page's own Liberation Sans, bold at once (every
-  // window's texts), regular (the hiring grid's) once the title is up.
+  // Arial's metrics on every system: the page's own Zarnow Sans (Liberation Sans cut down to
+  // the game's letters and renamed), bold at once (every window's texts), regular (the hiring
+  // grid's) once the title is up.
   function addFont(weight) {
-    const face = new FontFace('Liberation Sans', bytesOf(zfFonts[weight]), {weight});
+    const face = new FontFace('Zarnow Sans', bytesOf(zfFonts[weight]), {weight});
     document.fonts.add(face);
     return face.load();
   }
@@ -153,9 +154,9 @@ var Module = (function () {
   }
 
   function font(el, c) {
-    // Arial's metrics on every system: the page's own Liberation Sans. Size 0 is the
+    // Arial's metrics on every system: the page's own Zarnow Sans. Size 0 is the
     // platform's own font, which the style sheet gives.
-    if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Liberation Sans"';
+    if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Zarnow Sans"';
   }
 
   // The sunken edge as a border image, made once: a 5 x 5 bitmap whose 2-pixel rim is the
@@ -410,7 +411,7 @@ var Module = (function () {
     el.style.background = c.back;
     noteScrolling(el);
     // The bar lies inside the report's frame, over the room its padding keeps for it.
-    // A line of the report: Liberation Sans's normal line height is 1.15 times its size.
+    // A line of the report: Zarnow Sans's normal line height is 1.15 times its size.
     const bar = scrollBar(el, () => Math.round(parseFloat(getComputedStyle(el).fontSize) * 1.15));
     bar.element.style.left = `calc(${px(c.left + c.width - 1)} - var(--bar))`;
     bar.element.style.top = px(c.top + 1);
