@@ -34,13 +34,16 @@ shown() {
   return 1
 }
 
-# start_game MESSAGE: starts the game as $pid and sets $title to its title window once that is
-# visible; fails with MESSAGE when none comes up within 20 seconds.
+# start_game MESSAGE [ARGUMENT...]: starts the game with the arguments as $pid and sets $title
+# to its title window once that is visible; fails with MESSAGE when none comes up within 20
+# seconds.
 start_game() {
-  "$game" &
+  message=$1
+  shift
+  "$game" "$@" &
   pid=$!
   title=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) || true
-  [ -n "$title" ] || fail "$1"
+  [ -n "$title" ] || fail "$message"
 }
 
 # bring_it_on: clicks "Bring It On!" on the title window $title and sets $venues to the venue
