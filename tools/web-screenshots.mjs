@@ -15,7 +15,8 @@ mkdirSync(folder, {recursive: true});
 const browser = await launch();
 const page = await browser.newPage();
 await page.setViewport({width: 1000, height: 700});
-await page.goto(pathToFileURL(file).href, {waitUntil: 'load'});
+// One roll for every engine, so that the windows show the same performers side by side.
+await page.goto(pathToFileURL(file).href + '#roll=screenshots', {waitUntil: 'load'});
 await page.waitForSelector('#Form1 #Label2');
 await page.evaluate(() => document.fonts.ready);
 const settle = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => setTimeout(r, 50))));
