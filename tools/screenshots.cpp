@@ -7,7 +7,7 @@
 
 #include "artwork.h"
 #include "fakes.h"
-#include "qt_ports.h"
+#include "modal_box.h"
 #include "runtime_dir.h"
 #include "screens_fixture.h"
 
@@ -55,11 +55,11 @@ QPixmap picture(QWidget& window, QWidget* box = nullptr)
 
 // The game's own Qt message box; each box is pictured over the window it belongs to, then
 // answered with its first button (Ok).
-class PicturedBox final : public MessageBox {
+class PicturedBox {
 public:
     void nextName(QString name) { m_name = std::move(name); }
 
-    Answer show(std::string_view text, Buttons buttons) override
+    Answer ask(const Message& message)
     {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -72,11 +72,10 @@ public:
             save(picture(*box->parentWidget()->window(), box), m_name);
             box->buttons().constFirst()->click();
         });
-        return m_box.show(text, buttons);
+        return askInABox(message);
     }
 
 private:
-    QtMessageBox m_box;
     QString m_name;
 };
 
@@ -158,15 +157,17 @@ int main(int argc, char* argv[])
     GameState game;
     test::SeededRandom random(test::kFixtureSeed);
     PicturedBox messages;
-    test::FakeProgramEnd end;
-    ScreenFlow flow(game, random, messages, end);
+    int ends = 0;
+    ScreenFlow flow(
+        game, random, [&messages](const Message& m) { return messages.ask(m); },
+        [&ends] { ++ends; });
     try {
         playThrough(flow, messages);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshots: %s\n", e.what());
         return 1;
     }
-    if (end.calls != 1) {
+    if (ends != 1) {
         std::fprintf(stderr, "screenshots: the game did not end after Merry Christmas\n");
         return 1;
     }

@@ -9,8 +9,8 @@
 #include "form1_view.h"
 #include "game_state.h"
 #include "game_window.h"
+#include "modal_box.h"
 #include "named_case.h"
-#include "qt_ports.h"
 #include "qt_values.h"
 #include "screen_flow.h"
 
@@ -108,16 +108,14 @@ class WaylandFrameTest : public ::testing::TestWithParam<Case> {
 protected:
     GameState game;
     SeededRandom random{kFixtureSeed};
-    QtMessageBox boxes;
-    FakeMessageBox recorded;
-    RecordingEnd end{recorded};
+    int ends = 0;
 };
 
 TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScreen)
 {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         << "not on Wayland but on " << qPrintable(QGuiApplication::platformName());
-    ScreenFlow flow(game, random, boxes, end);
+    ScreenFlow flow(game, random, askInABox, [this] { ++ends; });
     flow.start();
     GameWindow* title = flow.shownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
@@ -151,7 +149,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
         frameColourBefore = frameColourOnScreen();
         ask(*box->windowHandle(), GetParam().request);
         QTimer::singleShot(1000, [&] {
-            answeredByTheRequest = !end.messagesBeforeEnd.empty();
+            answeredByTheRequest = ends > 0;
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -167,7 +165,7 @@ TEST_P(WaylandFrameTest, aRequestOfTheFramesBoxesLeavesTheWindowAtItsSizeOnScree
     EXPECT_EQ(boxAfter, boxBefore);
     EXPECT_GT(frameColourAfter, frameColourBefore * 9 / 10) << "the box is out of sight";
     EXPECT_EQ(seen(*title), normal);
-    EXPECT_EQ(end.messagesBeforeEnd.size(), 1U) << "the answered box did not end the game";
+    EXPECT_EQ(ends, 1) << "the answered box did not end the game";
 }
 
 // clang-format off

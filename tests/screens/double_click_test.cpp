@@ -5,7 +5,7 @@
 #include "screens_fixture.h"
 
 #include "match_card.h"
-#include "qt_ports.h"
+#include "modal_box.h"
 #include "qt_values.h"
 
 #include <QAccessible>
@@ -137,11 +137,9 @@ protected:
         QApplication::processEvents();
         game = GameState{};
         random.rewind();
-        messages = FakeMessageBox{};
+        messages = ScriptedAnswers{};
         end.messagesBeforeEnd.clear();
-        flow = std::make_unique<ScreenFlow>(game, random, messages, end);
-        flow->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
+        ScreensTest::SetUp();
     }
 
     void reach(Start start)
@@ -210,8 +208,8 @@ protected:
             card += " " + game.card.slot(n, Side::A) + " v " + game.card.slot(n, Side::B) + ";";
         seen.push_back(card);
         seen.push_back(game.card.pickerOpen ? "picker open" : "picker closed");
-        for (const ShownMessage& message : messages.shown)
-            seen.push_back("message: " + message.text);
+        for (const Message& message : messages.shown)
+            seen.push_back("message: " + std::string(message.text));
         seen.push_back("report: " + game.report.text);
         seen.push_back("ends: " + std::to_string(end.messagesBeforeEnd.size()));
         return seen;
@@ -292,9 +290,8 @@ TEST_F(ScreensTest, aDoubleClickOnTheReportOrTheVerdictSelectsAWord)
 // hiring grid, and the second click, landing on the grid, releases or refuses no one.
 TEST_F(ScreensTest, aDoubleClickOnYesOfTheBackQuestionGoesBackAndHiresNoOne)
 {
-    QtMessageBox boxes;
     flow.reset();
-    flow = std::make_unique<ScreenFlow>(game, random, boxes, end);
+    flow = std::make_unique<ScreenFlow>(game, random, askInABox, [this] { end.endProgram(); });
     flow->start();
     toHiring();
     toCard();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The two Qt ends of the rules' ports: the game's message box and the end of the program.
+// The desktop's own: the game's message box, and the end of the program through the close box.
 
-#include "qt_ports.h"
+#include "fakes.h"
+#include "game_window.h"
+#include "modal_box.h"
+#include "screen_flow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -88,8 +92,7 @@ TEST_P(QtMessageBoxTest, theBoxHasTheGameTitleNoIconItsButtonsAndAnswersTheClick
     window.show();
     SeenBox seen;
     answerNextBox(c.click, seen);
-    QtMessageBox messages;
-    EXPECT_EQ(messages.show(kBackToHiringQuestion, c.buttons), c.expected);
+    EXPECT_EQ(askInABox({kBackToHiringQuestion, c.buttons}), c.expected);
     EXPECT_EQ(seen.title, "Santa Folbert Says...");
     EXPECT_EQ(seen.text.toStdString(), kBackToHiringQuestion);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
@@ -111,19 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 // clang-format on
 
-TEST(QtProgramEndTest, endingTheProgramHidesEveryWindowAndReturnsFromTheEventLoop)
+// The game's own flow, as the program runs it: the close box that the window system offers
+// asks nothing, hides every window and returns from the event loop with status 0.
+TEST(GameEndTest, theCloseBoxEndsTheProgramHidingEveryWindowAndReturningFromTheEventLoop)
 {
-    QWidget first;
-    QWidget second;
-    first.show();
-    second.show();
-    QtProgramEnd end;
-    QTimer::singleShot(0, [&end] { end.endProgram(); });
+    QWidget other;
+    other.show();
+    GameState game;
+    test::SeededRandom random(test::kFixtureSeed);
+    ScreenFlow flow(game, random);
+    flow.start();
+    QTimer::singleShot(0, [&flow] { flow.shownWindow()->windowHandle()->close(); });
     // Should the loop not end, the test fails rather than hangs.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(first.isVisible());
-    EXPECT_FALSE(second.isVisible());
+    EXPECT_FALSE(flow.shownWindow()->isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the close box asked something";
 }
 
 } // namespace
