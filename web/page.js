@@ -98,6 +98,8 @@ var Module = (function () {
     });
     follow(null, M.newGame());
     fit();
+    // A mark for the figures of every engine: the title's first frame is done.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('title painted')));
     // The title needs only the bold face; the regular one (the hiring grid's) is added
     // once the title is on screen, so that the first click to the grid need not wait.
     // The pictures of the other windows are read the same way: one pixel of each is drawn
