@@ -189,9 +189,10 @@ struct ChildGame {
     PaintWatch watch;
     zf::GameState game;
     zf::test::SeededRandom random{zf::test::kFixtureSeed};
-    zf::test::FakeMessageBox messages;
-    zf::test::FakeProgramEnd end;
-    zf::ScreenFlow flow{game, random, messages, end};
+    zf::test::ScriptedAnswers messages;
+    // The bench never quits: nothing to end.
+    zf::ScreenFlow flow{game, random, [this](const zf::Message& m) { return messages.ask(m); },
+                        [] {}};
 };
 
 int titleChild(int argc, char** argv)

@@ -73,7 +73,7 @@ public:
                    << qPrintable(target->objectName()) << '\n';
         QTest::mouseClick(target, Qt::LeftButton, {}, local);
         answerPopup();
-        if (m_end.calls > 0) {
+        if (m_ended) {
             ++quits;
             restart();
             return {};
@@ -100,8 +100,10 @@ private:
     {
         m_flow.reset();
         m_game = std::make_unique<GameState>();
-        m_end.calls = 0;
-        m_flow = std::make_unique<ScreenFlow>(*m_game, m_random, m_messages, m_end);
+        m_ended = false;
+        m_flow = std::make_unique<ScreenFlow>(
+            *m_game, m_random, [this](const Message& m) { return m_messages.ask(m); },
+            [this] { m_ended = true; });
         m_flow->start();
         m_lastPhase = Phase::Title;
     }
@@ -366,8 +368,8 @@ private:
 
     test::SeededRandom m_rng;
     test::SeededRandom m_random;
-    test::FakeMessageBox m_messages;
-    test::FakeProgramEnd m_end;
+    test::ScriptedAnswers m_messages;
+    bool m_ended = false; // the program has ended
     std::unique_ptr<GameState> m_game;
     std::unique_ptr<ScreenFlow> m_flow;
     Phase m_lastPhase = Phase::Title;

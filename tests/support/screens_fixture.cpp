@@ -69,7 +69,9 @@ void WindowPlayer::bookAll()
 
 void ScreensTest::SetUp()
 {
-    flow = std::make_unique<ScreenFlow>(game, random, messages, end);
+    flow = std::make_unique<ScreenFlow>(
+        game, random, [this](const Message& m) { return messages.ask(m); },
+        [this] { end.endProgram(); });
     flow->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&current()));
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 // Drives the five windows the way a player does: clicks on labels, grid cells and picker
-// entries, with the rules' messages answered by a recording fake.
+// entries, with the rules' messages answered in the player's place and recorded.
 
 #include "fakes.h"
 #include "form1_view.h"
@@ -122,7 +122,7 @@ protected:
 
     GameState game;
     SeededRandom random{kFixtureSeed};
-    FakeMessageBox messages;
+    ScriptedAnswers messages;
     RecordingEnd end{messages};
     std::unique_ptr<ScreenFlow> flow;
 };
