@@ -5,6 +5,7 @@
 #include "form4_view.h"
 #include "form5_view.h"
 #include "named_case.h"
+#include "window_view.h"
 
 #include <gtest/gtest.h>
 
