@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A game played natively from a roll by a player's clicks, through the one dispatch every front
+// end uses: the same roll and the same clicks give the same game wherever they are played.
+
+#include "game_state.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace zf::test {
+
+// A click as a front end records it: the window it was made on, the control's name (a button
+// of the message on screen and the close box included) and the index (see Click).
+struct RecordedClick {
+    Phase window;
+    std::string control;
+    int index = 0;
+};
+
+// The clicks of a script, one a line "WINDOW CONTROL INDEX", e.g. "Form3 grid 3" or
+// "Form4 Yes 0"; empty lines are skipped. problem names the first line that is none, and is
+// empty when every line was read.
+struct ClickScript {
+    std::vector<RecordedClick> clicks;
+    std::string problem;
+};
+ClickScript readClicks(std::istream& in);
+
+// A fresh game after the clicks, played through click() with every draw from the clock held
+// at the instant. A click the game refuses changes nothing, as on screen.
+GameState replay(std::uint64_t instant, const std::vector<RecordedClick>& clicks);
+
+// What the results window shows: the report, a line "--- verdict", then the verdict.
+std::string resultsText(const GameState& game);
+
+} // namespace zf::test
