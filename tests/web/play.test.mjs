@@ -10,21 +10,21 @@ let browser;
 before(async () => { browser = await b.launch(); });
 after(async () => { await browser.close(); });
 
-// Records each click as the native replay reads it.
+// Records each click as the native replay reads it: the window clicked, the control, the index.
 function recorder(page) {
   const lines = [];
   return {
     lines,
     async click(id, index, selector = id) {
+      const window = await b.shownWindow(page);
       await b.click(page, selector);
-      lines.push(`click ${id} ${index}`);
+      lines.push(`${window} ${id} ${index}`);
     },
   };
 }
 
-async function playWholeGame(page, venueRow, roll) {
+async function playWholeGame(page, venueRow) {
   const r = recorder(page);
-  r.lines.push(`roll ${roll}`);
   await r.click('Label2', 0);
   await r.click(`Label2${venueRow}`, 0);
   // Sorted by fee, the cheapest 14 fit every venue's budget.
@@ -58,12 +58,12 @@ for (const venueRow of [1, 2, 3, 4, 5]) {
   test(`a whole game at venue ${venueRow} gives the native game's report and verdict`, async () => {
     const roll = `xmas2026 venue ${venueRow}`;
     const page = await b.open(browser, {roll});
-    const lines = await playWholeGame(page, venueRow, roll);
+    const lines = await playWholeGame(page, venueRow);
     const report = await b.text(page, 'Text1');
     const verdict = await b.text(page, 'Label1');
     assert.match(report, /\n/);
     assert.ok(verdict.startsWith('Santa Folbert'), verdict);
-    const native = execFileSync(process.env.ZF_WEB_REPLAY, {input: lines.join('\n') + '\n'})
+    const native = execFileSync(process.env.ZF_WEB_REPLAY, [roll], {input: lines.join('\n') + '\n'})
                        .toString('utf8');
     assert.equal(report + '--- verdict\n' + verdict, native);
 
