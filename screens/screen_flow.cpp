@@ -36,6 +36,7 @@ void centre(QWidget& window)
                                            screen->availableGeometry()));
 }
 
+// From inside the event loop: every window goes at once, then the loop returns from exec().
 void endProgram()
 {
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -50,8 +50,6 @@ public:
     GameWindow* shownWindow() const;
 
     GameState& game() const { return m_session.game; }
-    // What a click of any window acts on.
-    Session& session() { return m_session; }
 
 private:
     GameWindow& windowFor(Phase phase);
