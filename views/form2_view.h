@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "venue.h"
 #include "move.h"
+#include "venue.h"
 
 #include <array>
 #include <cstddef>

@@ -14,8 +14,10 @@ struct Form5View {
     // The report: Arial 12 px bold, white on kNavy, read-only but selectable, wrapped at the
     // box's width (at word boundaries, anywhere in a longer word), a vertical scroll bar
     // always, none across.
-    static constexpr Control report{
-        .name = "Text1", .rect = {176, 56, 441, 281}, .style = Style::ReportBox, .readerName = "Report"};
+    static constexpr Control report{.name = "Text1",
+                                    .rect = {176, 56, 441, 281},
+                                    .style = Style::ReportBox,
+                                    .readerName = "Report"};
     static constexpr Control verdict{.name = "Label1",
                                      .rect = {312, 376, 305, 97},
                                      .style = Style::Story,

@@ -5,12 +5,12 @@
 // asks about a window: its controls, what it resets when shown, what a click does.
 
 #include "controls.h"
-#include "move.h"
 #include "form3_view.h"
 #include "form4_view.h"
 #include "form5_view.h"
 #include "game_state.h"
 #include "message_box.h"
+#include "move.h"
 #include "random_source.h"
 #include "roll.h"
 
