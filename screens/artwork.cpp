@@ -33,11 +33,22 @@ QPixmap drawnAhead(Picture picture, qreal ratio)
         const QSize size = kPictureSize * scale;
         const QResource resource(
             QStringLiteral(":/art/%1@%2x.rgb32").arg(fileName(picture)).arg(scale));
-        const QByteArray pixels = resource.uncompressedData();
-        if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
-            return {};
-        QImage image(size, QImage::Format_RGB32);
-        std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+        const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+        QImage image;
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            // Stored unpacked: the pixmap reads the program's own copy, which costs no
+            // memory of its own.
+            if (resource.size() != bytes)
+                return {};
+            image = QImage(resource.data(), size.width(), size.height(), size.width() * 4,
+                           QImage::Format_RGB32);
+        } else {
+            const QByteArray pixels = resource.uncompressedData();
+            if (pixels.size() != bytes)
+                return {};
+            image = QImage(size, QImage::Format_RGB32);
+            std::memcpy(image.bits(), pixels.constData(), size_t(bytes));
+        }
         QPixmap pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;

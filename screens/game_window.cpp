@@ -8,9 +8,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -349,6 +351,18 @@ void GameWindow::showEvent(QShowEvent* event)
     // Sent when the native window exists and before it is mapped.
     QWidget::showEvent(event);
     askForAFixedFrame(*this);
+}
+
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A window the program hides keeps its native window but not its back buffer, a whole
+    // window of pixels: the next showing finds the buffer the wrong size, sizes it again and
+    // paints the window whole into it.
+    if (!event->spontaneous()) {
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize(1, 1));
+    }
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

@@ -46,6 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // On X, asks the window manager for a frame that cannot be resized, at every showing.
     void showEvent(QShowEvent* event) override;
+    // Gives back the back buffer of a window taken off screen.
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
