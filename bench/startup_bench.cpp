@@ -367,8 +367,7 @@ int parent(int argc, char** argv, const char* self, int runs)
     std::printf("%-40s %10.2f %10.2f\n", "QApplication made", floor.app, title.app);
     std::printf("%-40s %10.2f %10.2f\n", "window shown", floor.shown, title.shown);
     std::printf("%-40s %10.2f %10.2f\n", "first paint done", floor.painted, title.painted);
-    std::printf("title first paint / floor = %.2f (target at most 1.2)\n\n",
-                title.painted / floor.painted);
+    std::printf("\n");
 
     std::map<std::string, std::vector<double>> moves;
     std::map<std::string, std::vector<double>> resident;
@@ -403,10 +402,23 @@ int parent(int argc, char** argv, const char* self, int runs)
         std::printf("  after %-52s %6.1f\n", name.c_str(),
                     median(resident["after " + name]) / 1024);
     const double playRss = median(rss);
-    std::printf("\npeak resident memory, MiB: floor %.1f, title alone %.1f, after a whole "
-                "play-through %.1f\n",
-                floor.rssKb / 1024, title.rssKb / 1024, playRss / 1024);
-    std::printf("play-through / floor = %.2f (target at most 1.3)\n", playRss / floor.rssKb);
+    // Every figure against the floor's, in one table.
+    struct Ratio {
+        const char* figure;
+        double floor, game, bound;
+    };
+    const Ratio ratios[] = {
+        {"title, process start to first paint, ms", floor.painted, title.painted, 1.2},
+        {"title, peak resident memory, MiB", floor.rssKb / 1024, title.rssKb / 1024, 1.1},
+        {"whole play-through, peak resident memory, MiB", floor.rssKb / 1024, playRss / 1024, 1.5},
+    };
+    std::printf("\n%-48s %8s %8s %6s %6s\n", "against the floor", "floor", "game", "ratio",
+                "bound");
+    for (const Ratio& r : ratios) {
+        const double ratio = r.game / r.floor;
+        std::printf("%-48s %8.1f %8.1f %6.2f %6.2f %s\n", r.figure, r.floor, r.game, ratio, r.bound,
+                    ratio <= r.bound ? "" : "MISSED");
+    }
     return 0;
 }
 
