@@ -6,9 +6,14 @@
 //   click     a click's event time to the frame that shows the next window, per move, and
 //             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
+//   floor     the same title window as a static page made from the page itself once its title
+//             is up (its picture, fonts, styles and labels, no program and no other window):
+//             the title's paint time and the renderer's private memory against it, and the
+//             renderer's private memory after a whole game, each in a browser of its own
 // Usage: node bench/web_bench.mjs [page.html] [runs]
-import {readFileSync} from 'node:fs';
-import {resolve} from 'node:path';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -76,18 +81,8 @@ async function click(page, selector) {
   await page.evaluate(ms => new Promise(r => requestAnimationFrame(() => setTimeout(r, ms))), pause);
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions']});
-const titles = [];
-const clicks = new Map();
-for (let run = 0; run < runs; ++run) {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768});
-  await page.evaluateOnNewDocument(watch);
-  await page.goto(url, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.zfTimes && zfTimes.title);
-  // One whole game: title, venue, hiring, card, results, title again.
+// One whole game: title, venue, hiring, card, results, title again.
+async function playOneGame(page) {
   await click(page, '#Label2');
   await click(page, '#Label21');
   await page.select('#Combo1', 'Fee');
@@ -102,6 +97,21 @@ for (let run = 0; run < runs; ++run) {
   }
   await click(page, '#Label53');
   await click(page, '#Label2');
+}
+
+const launch = () => puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions']});
+const browser = await launch();
+const titles = [];
+const clicks = new Map();
+for (let run = 0; run < runs; ++run) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.evaluateOnNewDocument(watch);
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.zfTimes && zfTimes.title);
+  await playOneGame(page);
   const times = await page.evaluate(() => zfTimes);
   titles.push(times.title);
   // Only the moves to another window: the picker's clicks add no window.
@@ -115,7 +125,104 @@ for (let run = 0; run < runs; ++run) {
   });
   await page.close();
 }
+
+// The title window alone as a static page: the page as it stands once its title is up, without
+// its scripts, its message box, the windows kept beneath and the pictures kept for them; the
+// bold face, which the script hands to the browser, comes in a style sheet instead (and so
+// without the page's Content-Security-Policy, which allows no font from a data: address).
+const staticTitle = () => {
+  const copy = document.documentElement.cloneNode(true);
+  copy.querySelectorAll('script, template, dialog, .client.beneath, #over, #roll, #warm, ' +
+                        'meta[http-equiv]').forEach(e => e.remove());
+  const face = document.createElement('style');
+  face.textContent = "@font-face { font-family: 'Zarnow Sans'; font-weight: bold; " +
+                     `src: url(data:font/woff2;base64,${zfFonts.bold}); }`;
+  copy.querySelector('head').append(face);
+  return '<!DOCTYPE html>\n' + copy.outerHTML;
+};
+// Notes the first frame drawn with the bold face loaded, for the static page.
+function watchStatic() {
+  const bold = () => [...document.fonts].some(f => f.weight === 'bold' && f.status === 'loaded');
+  const frame = () => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { if (bold()) window.zfFloor = performance.now(); else frame(); };
+    channel.port2.postMessage(0);
+  });
+  addEventListener('DOMContentLoaded', frame);
+}
+const floorDir = mkdtempSync(join(tmpdir(), 'zf-bench-'));
+const floorUrl = pathToFileURL(join(floorDir, 'title.html')).href;
+{
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(watch);
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.zfTimes && zfTimes.title);
+  writeFileSync(join(floorDir, 'title.html'), await page.evaluate(staticTitle));
+  await page.close();
+}
+const floorTitles = [];
+for (let run = 0; run < runs; ++run) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.evaluateOnNewDocument(watchStatic);
+  await page.goto(floorUrl, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.zfFloor);
+  floorTitles.push(await page.evaluate(() => zfFloor));
+  await page.close();
+}
 await browser.close();
+
+// The private memory (kB) of the page's renderer: of the browser's renderer processes, the
+// largest (the others are spares holding no page).
+function rendererPrivateKb(browserPid) {
+  const parents = new Map();
+  for (const name of readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* gone meanwhile */ }
+  }
+  const descends = pid => { for (; pid > 1; pid = parents.get(pid) || 0) if (pid === browserPid) return true; return false; };
+  let most = 0;
+  for (const pid of parents.keys()) {
+    if (pid === browserPid || !descends(pid)) continue;
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+      const kb = field => Number((rollup.match(new RegExp(`^${field}:\\s+(\\d+)`, 'm')) || [0, 0])[1]);
+      most = Math.max(most, kb('Private_Clean') + kb('Private_Dirty'));
+    } catch { /* gone meanwhile */ }
+  }
+  return most;
+}
+// Each in a fresh browser, its one tab settled for a moment before the reading.
+async function memoryOf(target, ready, play) {
+  const b = await launch();
+  const [page] = await b.pages();
+  await page.setViewport({width: 1024, height: 768});
+  await page.evaluateOnNewDocument(target === url ? watch : watchStatic);
+  await page.goto(target, {waitUntil: 'load'});
+  await page.waitForFunction(ready);
+  await new Promise(r => setTimeout(r, 500));
+  const atTitle = rendererPrivateKb(b.process().pid);
+  let afterGame = 0;
+  if (play) {
+    await playOneGame(page);
+    await new Promise(r => setTimeout(r, 500));
+    afterGame = rendererPrivateKb(b.process().pid);
+  }
+  await b.close();
+  return {atTitle, afterGame};
+}
+const memoryRuns = Math.max(3, Math.round(runs / 3));
+const floorMemory = [], titleMemory = [], gameMemory = [];
+for (let run = 0; run < memoryRuns; ++run) {
+  floorMemory.push((await memoryOf(floorUrl, () => window.zfFloor, false)).atTitle);
+  const game = await memoryOf(url, () => window.zfTimes && zfTimes.title, true);
+  titleMemory.push(game.atTitle);
+  gameMemory.push(game.afterGame);
+}
+rmSync(floorDir, {recursive: true, force: true});
 
 const bytes = readFileSync(file);
 const fmt = ms => ms.toFixed(1) + ' ms';
@@ -133,3 +240,17 @@ for (const [window, {all, event}] of clicks) {
               (over.length ? `${over.length} of ${event.length} at 16 ms or more, median ` +
                              `${fmt(median(event))}` : `all ${event.length} under 16 ms`));
 }
+
+const mib = kb => (kb / 1024).toFixed(1);
+const row = (figure, floor, game, bound, unit) => {
+  const ratio = game / floor;
+  console.log(`  ${figure.padEnd(44)} ${unit(floor).padStart(8)} ${unit(game).padStart(8)} ` +
+              `${ratio.toFixed(2).padStart(6)} ${(bound ? bound.toFixed(2) : '-').padStart(6)}` +
+              (!bound || ratio <= bound ? '' : ' MISSED'));
+};
+console.log(`\n  ${'against the static title page'.padEnd(44)} ${'floor'.padStart(8)} ` +
+            `${'game'.padStart(8)} ${'ratio'.padStart(6)} ${'bound'.padStart(6)}`);
+// No bounds yet: the title waits for the compiled program, which the static page has not.
+row('title painted, ms', median(floorTitles), median(titles), 0, ms => ms.toFixed(1));
+row('renderer private memory at the title, MiB', median(floorMemory), median(titleMemory), 0, mib);
+row('the same after a whole game, MiB', median(floorMemory), median(gameMemory), 0, mib);
