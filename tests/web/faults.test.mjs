@@ -2,7 +2,8 @@
 // What the engines differ in, checked in each: every label's text within its box, a message box
 // that keeps everything beneath it still and answers once, a window that fits its screen after
 // Start Again, a sideways swipe that stays on the page, select-all and find that see only the
-// window on screen, the lists' own scroll bar, and the colours the page sets itself.
+// window on screen, the lists' own scroll bar, the colours the page sets itself, and a roll in the
+// address shown beneath the window or refused there.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import * as b from './browser.mjs';
@@ -256,5 +257,31 @@ test('the report wraps within the same width in every engine, beside its own bar
   assert.equal(report.textWidth, report.boxWidth - 2 - 8 - 15);
   assert.equal(report.barWidth, 15);
   assert.equal(report.barRight, report.boxRight - 1);
+  await b.finish(page);
+});
+
+test('any text after #roll= gives a roll, shown beneath the window, or a refusal said there',
+     async () => {
+  const cases = [
+    ['xmas2026', 'Roll: xmas2026'],
+    ['Frohe Weihnachten 🎄', 'Roll: Frohe Weihnachten 🎄'],
+    ['', 'No roll: A roll needs at least one character.'],
+    ['a'.repeat(65), 'No roll: A roll is at most 64 bytes long.'],
+    ['new\nline', 'No roll: A roll is text: letters, digits, signs and spaces, with no control ' +
+                  'characters.'],
+  ];
+  for (const [roll, line] of cases) {
+    const page = await b.open(browser, {roll});
+    assert.equal(await page.$eval('#roll', el => !el.hidden && el.textContent), line, roll);
+    // Beneath the window, outside it, and on screen.
+    const [frame, below] = await Promise.all(['#frame', '#roll'].map(
+        s => page.$eval(s, el => el.getBoundingClientRect().toJSON())));
+    assert.ok(below.top >= frame.bottom - 0.5 && below.bottom <= 768.5, JSON.stringify(below));
+    await b.toHiring(page, 1);
+    await b.finish(page);
+  }
+  // Without a roll the line is not there at all.
+  const page = await b.open(browser, {roll: null});
+  assert.equal(await page.$eval('#roll', el => el.hidden), true);
   await b.finish(page);
 });
