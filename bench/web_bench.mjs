@@ -9,7 +9,9 @@
 //   floor     the same title window as a static page made from the page itself once its title
 //             is up (its picture, fonts, styles and labels, no program and no other window):
 //             the title's paint time and the renderer's private memory against it, and the
-//             renderer's private memory after a whole game, each in a browser of its own
+//             renderer's private memory after a whole game, each in a browser of its own; and
+//             every window as a static page, a click swapping the title and the hiring grid,
+//             the floor of each click
 // Usage: node bench/web_bench.mjs [page.html] [runs]
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -140,6 +142,37 @@ const staticTitle = () => {
   copy.querySelector('head').append(face);
   return '<!DOCTYPE html>\n' + copy.outerHTML;
 };
+// Every window as a static page, as the page stands after a whole game: the title on screen,
+// the four others laid out beneath it.
+const staticWindows = () => {
+  const copy = document.documentElement.cloneNode(true);
+  copy.querySelectorAll('script, template, dialog, #over, #roll, #warm, meta[http-equiv]')
+      .forEach(e => e.remove());
+  const faces = document.createElement('style');
+  faces.textContent = ['normal', 'bold'].map(w => "@font-face { font-family: 'Zarnow Sans'; " +
+      `font-weight: ${w}; src: url(data:font/woff2;base64,${zfFonts[w]}); }`).join('\n');
+  copy.querySelector('head').append(faces);
+  return '<!DOCTYPE html>\n' + copy.outerHTML;
+};
+// A click swaps the window on screen and the hiring grid's beneath it; each click's time runs
+// from its event to the frame after the swap.
+function toggleTwo() {
+  window.zfToggles = [];
+  addEventListener('click', e => {
+    const clients = [...document.querySelectorAll('.client')];
+    const grid = clients.find(c => c.querySelector('.gridBox'));
+    const shown = clients.find(c => !c.classList.contains('beneath'));
+    const next = shown === grid ? clients[0] : grid;
+    shown.classList.add('beneath');
+    next.classList.remove('beneath');
+    const from = e.timeStamp;
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => zfToggles.push(performance.now() - from);
+      channel.port2.postMessage(0);
+    });
+  }, true);
+}
 // Notes the first frame drawn with the bold face loaded, for the static page.
 function watchStatic() {
   const bold = () => [...document.fonts].some(f => f.weight === 'bold' && f.status === 'loaded');
@@ -158,6 +191,20 @@ const floorUrl = pathToFileURL(join(floorDir, 'title.html')).href;
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.zfTimes && zfTimes.title);
   writeFileSync(join(floorDir, 'title.html'), await page.evaluate(staticTitle));
+  await playOneGame(page);
+  writeFileSync(join(floorDir, 'windows.html'), await page.evaluate(staticWindows));
+  await page.close();
+}
+// The floor of a click: the static page of every window, a click bringing the window kept
+// beneath up and putting the one on screen beneath, timed as the page's clicks are.
+const floorClicks = [];
+for (let run = 0; run < runs; ++run) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.evaluateOnNewDocument(toggleTwo);
+  await page.goto(pathToFileURL(join(floorDir, 'windows.html')).href, {waitUntil: 'load'});
+  for (let i = 0; i < 6; ++i) await click(page, '#clients');
+  floorClicks.push(...await page.evaluate(() => zfToggles));
   await page.close();
 }
 const floorTitles = [];
@@ -248,9 +295,14 @@ const row = (figure, floor, game, bound, unit) => {
               `${ratio.toFixed(2).padStart(6)} ${(bound ? bound.toFixed(2) : '-').padStart(6)}` +
               (!bound || ratio <= bound ? '' : ' MISSED'));
 };
-console.log(`\n  ${'against the static title page'.padEnd(44)} ${'floor'.padStart(8)} ` +
+console.log('\n  against static pages made from the page: the title window alone for the title and' +
+            ' the memory,\n  every window with a click swapping two (the title and the hiring grid) ' +
+            'for the clicks');
+console.log(`  ${''.padEnd(44)} ${'floor'.padStart(8)} ` +
             `${'game'.padStart(8)} ${'ratio'.padStart(6)} ${'bound'.padStart(6)}`);
 // No bounds yet: the title waits for the compiled program, which the static page has not.
 row('title painted, ms', median(floorTitles), median(titles), 0, ms => ms.toFixed(1));
+for (const [window, {all}] of clicks)
+  row(`click to ${window} painted, ms`, median(floorClicks), median(all), 0, ms => ms.toFixed(1));
 row('renderer private memory at the title, MiB', median(floorMemory), median(titleMemory), 0, mib);
 row('the same after a whole game, MiB', median(floorMemory), median(gameMemory), 0, mib);
