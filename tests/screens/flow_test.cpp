@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -68,6 +69,27 @@ TEST_F(FlowTest, afterEveryMoveExactlyTheWindowOfThePhaseIsVisibleAndActive)
     expectOnly("Form1");
     click(Form1View::bringItOn);
     expectOnly("Form2");
+}
+
+// A window the program hides gives its back buffer back; shown again, it is painted whole:
+// what the screen holds of it is what it draws.
+TEST_F(FlowTest, aHiddenWindowGivesItsBackBufferBackAndIsPaintedWholeWhenShownAgain)
+{
+    toHiring();
+    GameWindow& hiring = current();
+    click(Form3View::back);
+    ASSERT_NE(&current(), &hiring);
+    ASSERT_NE(hiring.backingStore(), nullptr);
+    EXPECT_EQ(hiring.backingStore()->size(), QSize(1, 1));
+    click(Form2View::zone(1));
+    ASSERT_EQ(&current(), &hiring);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hiring));
+    QTest::qWait(50);
+    EXPECT_EQ(hiring.backingStore()->size(), hiring.size());
+    const QImage onScreen = hiring.screen()->grabWindow(hiring.winId()).toImage();
+    const QImage drawn = hiring.grab().toImage();
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FlowTest, theNewWindowIsShownBeforeTheOldOneIsHidden)
