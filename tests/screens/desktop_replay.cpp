@@ -6,7 +6,7 @@
 // stderr, and exit status 2; a click that found nothing to land on, or a message left
 // unanswered: the report all the same, the problem on stderr, and exit status 1.
 
-#include "roll.h"
+#include "replay.h"
 #include "runtime_dir.h"
 #include "script_player.h"
 
@@ -17,25 +17,14 @@
 int main(int argc, char* argv[])
 {
     using namespace zf;
-    if (argc != 2) {
-        std::cerr << "usage: desktop_replay ROLL < CLICKS\n";
+    const auto input = test::readReplayInput("desktop_replay", argc, argv, std::cin);
+    if (!input)
         return 2;
-    }
-    const RollReading roll = readRoll(argv[1]);
-    if (!roll.instant) {
-        std::cerr << "desktop_replay: " << roll.refusal << '\n';
-        return 2;
-    }
-    const test::ClickScript script = test::readClicks(std::cin);
-    if (!script.problem.empty()) {
-        std::cerr << "desktop_replay: " << script.problem << '\n';
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto runtimeDir = test::privateRuntimeDir();
     QApplication app(argc, argv);
-    test::ScriptPlayer player(*roll.instant, script.clicks);
+    test::ScriptPlayer player(input->instant, input->clicks);
     player.play();
     std::cout << player.resultsShown();
     for (const std::string& problem : player.problems())

@@ -3,11 +3,14 @@
 
 #include "form5_view.h"
 #include "random_source.h"
+#include "roll.h"
 #include "window_view.h"
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace zf::test {
 
@@ -55,6 +58,26 @@ std::string resultsText(const GameState& game)
 {
     const Form5View::Shown shown = Form5View::shown(game);
     return shown.report + "--- verdict\n" + shown.verdict;
+}
+
+std::optional<ReplayInput> readReplayInput(std::string_view program, int argc, char* argv[],
+                                           std::istream& in)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << program << " ROLL < CLICKS\n";
+        return std::nullopt;
+    }
+    const RollReading roll = readRoll(argv[1]);
+    if (!roll.instant) {
+        std::cerr << program << ": " << roll.refusal << '\n';
+        return std::nullopt;
+    }
+    ClickScript script = readClicks(in);
+    if (!script.problem.empty()) {
+        std::cerr << program << ": " << script.problem << '\n';
+        return std::nullopt;
+    }
+    return ReplayInput{*roll.instant, std::move(script.clicks)};
 }
 
 } // namespace zf::test

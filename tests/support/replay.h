@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zf::test {
@@ -29,6 +31,16 @@ struct ClickScript {
     std::string problem;
 };
 ClickScript readClicks(std::istream& in);
+
+// What a replay program is given: the roll, its one argument, and the clicks on its standard
+// input. For arguments that are not one roll, a refused roll or a line that is no click, the
+// reason goes to stderr under the program's name and there is none (the program exits 2).
+struct ReplayInput {
+    std::uint64_t instant = 0;
+    std::vector<RecordedClick> clicks;
+};
+std::optional<ReplayInput> readReplayInput(std::string_view program, int argc, char* argv[],
+                                           std::istream& in);
 
 // A fresh game after the clicks, played through click() with every draw from the clock held
 // at the instant. A click the game refuses changes nothing, as on screen.

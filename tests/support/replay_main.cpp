@@ -6,27 +6,15 @@
 // exit status 2.
 
 #include "replay.h"
-#include "roll.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
     using namespace zf;
-    if (argc != 2) {
-        std::cerr << "usage: web_replay ROLL < CLICKS\n";
+    const auto input = test::readReplayInput("web_replay", argc, argv, std::cin);
+    if (!input)
         return 2;
-    }
-    const RollReading roll = readRoll(argv[1]);
-    if (!roll.instant) {
-        std::cerr << "web_replay: " << roll.refusal << '\n';
-        return 2;
-    }
-    const test::ClickScript script = test::readClicks(std::cin);
-    if (!script.problem.empty()) {
-        std::cerr << "web_replay: " << script.problem << '\n';
-        return 2;
-    }
-    std::cout << test::resultsText(test::replay(*roll.instant, script.clicks));
+    std::cout << test::resultsText(test::replay(input->instant, input->clicks));
     return 0;
 }
