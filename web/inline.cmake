@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Fills the page's template: the style sheet, the page's script and the compiled program's
-# script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
-# as base64, the fonts' copyright and licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DPROGRAM= -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD=
-#   -DLICENCE= -DPYTHON=
+# Fills the page's template: the buttons' edge as static_title writes it, the style sheet, the
+# page's script and the compiled program's script as they are, the artwork as text, the icons,
+# the fonts and the program's WebAssembly as base64, the fonts' copyright and licence as text.
+# Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DNODE= -DSTATIC_TITLE= -DPROGRAM= -DWASM= -DASSETS=
+#   -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -22,7 +23,23 @@ function(python_output result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# What static_title writes of the title window, without its closing line break. (Node.js 20's
+# fetch would be taken for the web's by emscripten's script, which then cannot read its
+# WebAssembly from disk.)
+function(static_title part result)
+  execute_process(COMMAND ${NODE} --no-experimental-fetch ${STATIC_TITLE} ${part}
+                  OUTPUT_VARIABLE text
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "static_title cannot write the title's ${part}")
+  endif()
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${TEMPLATE} page)
+static_title(edge data)
+string(REPLACE "@SUNKEN_EDGE@" "${data}" page "${page}")
 file(READ ${CSS} css)
 file(READ ${JS} js)
 # The page's own script and style sheet without their comments and indentation: the

@@ -85,6 +85,7 @@ var Module = (function () {
     ariaRoles = new Map([[M.Role.Button, 'button'], [M.Role.Table, 'table'],
                          [M.Role.List, 'listbox']]);
     gridLooks = M.gridLooks();
+    edgeWidth = M.sunkenEdgeWidth();
     const closeBox = M.closeBox();
     onClick(document.getElementById('closeBox'), () => act(windows.get(current), closeBox, 0));
     onClick(document.getElementById('again'), () => {
@@ -161,31 +162,6 @@ var Module = (function () {
     if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Zarnow Sans"';
   }
 
-  // The sunken edge as a border image, made once: a 5 x 5 bitmap whose 2-pixel rim is the
-  // two rings. In each ring the lower and right lines run the whole length and so own the
-  // corners at the bottom left and the top right. A bitmap rather than a vector picture: a
-  // border image is drawn in nine pieces, and a window of buttons would draw the picture
-  // hundreds of times; it is scaled pixel by pixel (the style sheet), as the desktop's edge.
-  let edgeImage = null;
-  function sunkenEdge() {
-    if (edgeImage) return edgeImage;
-    const e = M.sunkenEdge();
-    const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = 5;
-    const g = canvas.getContext('2d');
-    const line = (x, y, w, h, c) => { g.fillStyle = c; g.fillRect(x, y, w, h); };
-    line(0, 0, 4, 1, e.dark);
-    line(0, 0, 1, 4, e.dark);
-    line(0, 4, 5, 1, e.light);
-    line(4, 0, 1, 5, e.light);
-    line(1, 1, 2, 1, e.shadow);
-    line(1, 1, 1, 2, e.shadow);
-    line(1, 3, 3, 1, e.midlight);
-    line(3, 1, 1, 3, e.midlight);
-    edgeImage = {width: e.width, url: `url("${canvas.toDataURL('image/png')}")`};
-    return edgeImage;
-  }
-
   // The later presses of a quick run of clicks, judged as the desktop judges them: a press
   // of the same button within the double-click time of the last one and a few pixels from it.
   // Not by the browser's own count (a click's detail), which runs taps on rows far apart
@@ -252,10 +228,9 @@ var Module = (function () {
     el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
     if (c.back) el.style.backgroundColor = c.back;
     if (c.button) {
-      const edge = sunkenEdge();
       el.style.borderStyle = 'solid';
-      el.style.borderWidth = px(edge.width);
-      el.style.borderImage = `${edge.url} ${edge.width} stretch`;
+      el.style.borderWidth = px(edgeWidth);
+      el.style.borderImage = `var(--sunken-edge) ${edgeWidth} stretch`;
     }
     const span = document.createElement('span');
     span.className = c.align;
@@ -520,9 +495,11 @@ var Module = (function () {
     return el;
   }
 
-  // What a screen reader takes each role of a control for, once the program is ready.
+  // What a screen reader takes each role of a control for, and the rest the program gives,
+  // once it is ready.
   let ariaRoles = null;
   let gridLooks = null;
+  let edgeWidth = 0;
 
   // The title's picture is an element of the page, so that its texts are set in the page's
   // fonts; the others are background images.
