@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Fills the page's template: the buttons' edge as static_title writes it, the style sheet, the
-# page's script and the compiled program's script as they are, the artwork as text, the icons,
-# the fonts and the program's WebAssembly as base64, the fonts' copyright and licence as text.
-# Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DNODE= -DSTATIC_TITLE= -DPROGRAM= -DWASM= -DASSETS=
-#   -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE= -DPYTHON=
+# Fills the page's template: the title window's markup, its caption and the buttons' edge as
+# static_title writes them, the style sheet, the page's scripts and the compiled program's
+# script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
+# as base64, the fonts' copyright and licence as text. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DTITLE_JS= -DNODE= -DSTATIC_TITLE= -DPROGRAM=
+#   -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
@@ -37,15 +37,27 @@ function(static_title part result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# A script of the page's own without its comments and indentation: the comments are for the
+# sources.
+function(script_of file result)
+  file(READ ${file} js)
+  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" js "${js}")
+  string(REGEX REPLACE "\n[ ]+" "\n" js "${js}")
+  set(${result} "${js}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${TEMPLATE} page)
+# The title window first: its markup holds the place of its picture.
+static_title(window markup)
+string(REPLACE "@TITLE_WINDOW@" "${markup}" page "${page}")
+static_title(caption caption)
+string(REPLACE "@CAPTION@" "${caption}" page "${page}")
 static_title(edge data)
 string(REPLACE "@SUNKEN_EDGE@" "${data}" page "${page}")
 file(READ ${CSS} css)
-file(READ ${JS} js)
-# The page's own script and style sheet without their comments and indentation: the
-# comments are for the sources.
-string(REGEX REPLACE "\n[ ]*//[^\n]*" "" js "${js}")
-string(REGEX REPLACE "\n[ ]+" "\n" js "${js}")
+script_of(${JS} js)
+script_of(${TITLE_JS} title)
+# The style sheet without its comments and indentation.
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" css "${css}")
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
 file(READ ${PROGRAM} program)
@@ -60,6 +72,7 @@ string(SUBSTRING "${licence}" 0 ${packaging} licence)
 string(REPLACE "--" "- -" licence "${licence}")
 string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
 string(REPLACE "@PAGE_JS@" "${js}" page "${page}")
+string(REPLACE "@TITLE_JS@" "${title}" page "${page}")
 string(REPLACE "@PROGRAM@" "${program}" page "${page}")
 string(REPLACE "@FONT_LICENCE@" "${licence}" page "${page}")
 base64_of(${FONT_REGULAR} data)

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// What the page takes from the window descriptions at build time:
+// What the page shows before any of its scripts has run, written at build time from the same
+// window descriptions that the page's program draws from:
+//   static_title window   the title window's client area as page.js makes a window: the place
+//                         of its picture (@PICTURE_title@, which inline.cmake fills), then every
+//                         control with the id, class, inline style, role, reader's name and
+//                         text page.js gives it
+//   static_title caption  the caption of every window, as HTML text
 //   static_title edge     the buttons' sunken edge, a PNG in base64
 // Compiled by emscripten with the views and run by Node.js, as the rest of the page's build.
 
-#include "controls.h"
+#include "css.h"
+#include "window_view.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +21,104 @@
 
 namespace zf {
 namespace {
+
+// Text for an HTML element or a double-quoted attribute.
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string px(int n)
+{
+    return std::to_string(n) + "px";
+}
+
+const char* ariaRole(Role role)
+{
+    switch (role) {
+    case Role::Button: return "button";
+    case Role::Table: return "table";
+    case Role::List: return "listbox";
+    default: return "";
+    }
+}
+
+// Where a flexible box (a button's) sets its text: as its text alignment.
+const char* justification(Align align)
+{
+    switch (align) {
+    case Align::Centre: return "center";
+    case Align::Right: return "flex-end";
+    default: return "flex-start";
+    }
+}
+
+// One label as page.js's makeLabel makes it.
+std::string labelMarkup(const Control& control)
+{
+    const Font font = fontOf(control);
+    const Align align = alignmentOf(control);
+    const Rect& r = control.rect;
+    std::string style = "left: " + px(r.left) + "; top: " + px(r.top) + "; width: " + px(r.width)
+        + "; height: " + px(r.height) + ";";
+    if (font.pixelSize)
+        style += std::string(" font: ") + (font.bold ? "bold " : "") + px(font.pixelSize)
+            + " 'Zarnow Sans';";
+    style += " color: " + cssColour(textColourOf(control.style))
+        + "; text-align: " + cssAlign(align) + "; justify-content: " + justification(align) + ";";
+    if (const auto back = backColourOf(control.style))
+        style += " background-color: " + cssColour(*back) + ";";
+    std::string classes = "label";
+    if (isButton(control.style)) {
+        const std::string width = std::to_string(kSunkenEdge.width);
+        style += " border-style: solid; border-width: " + width
+            + "px; border-image: var(--sunken-edge) " + width + " stretch;";
+        classes += " button";
+    }
+    if (control.selectable)
+        classes += " selectable";
+    std::string markup = "<div id=\"" + std::string(control.name) + "\" class=\"" + classes
+        + "\" style=\"" + escaped(style) + "\"";
+    if (takesClicks(control.style)) {
+        const std::string_view name =
+            control.readerName.empty() ? control.text : control.readerName;
+        markup += std::string(" role=\"") + ariaRole(roleOf(control.style)) + "\" aria-label=\""
+            + escaped(name) + "\"";
+    }
+    return markup + "><span class=\"" + cssAlign(align) + "\">" + escaped(control.text)
+        + "</span></div>";
+}
+
+// The window's client area as page.js's makeWindow makes it, with nothing between its
+// elements. The page takes it over as it stands, its clickable controls as buttons whose click
+// carries no index: so it may hold only labels, none that carries a drop-down's entry.
+bool writeWindow(Phase window)
+{
+    std::string markup = std::string("<div class=\"client\" id=\"") + windowName(window)
+        + "\" style=\"width: " + px(kClientWidth) + "; height: " + px(kClientHeight)
+        + "; background-size: " + px(kPictureWidth) + " " + px(kPictureHeight) + ";\">@PICTURE_"
+        + std::string(pictureName(pictureOf(window))) + "@";
+    for (const Control& control : controlsOf(window)) {
+        if (!isLabel(control.style) || control.indexFrom) {
+            std::fprintf(stderr, "static_title: %s is not a label whose click carries no index\n",
+                         control.name);
+            return false;
+        }
+        markup += labelMarkup(control);
+    }
+    std::printf("%s</div>\n", markup.c_str());
+    return true;
+}
 
 // The sunken edge as a border image: a 5 x 5 bitmap whose 2-pixel rim is the two rings, its
 // middle transparent (a border image without fill leaves it out). In each ring the lower and
@@ -134,10 +239,16 @@ int main(int argc, char* argv[])
 {
     using namespace zf;
     const std::string_view part = argc == 2 ? argv[1] : "";
+    if (part == "window")
+        return writeWindow(Phase::Title) ? 0 : 1;
+    if (part == "caption") {
+        std::printf("%s\n", escaped(kCaption).c_str());
+        return 0;
+    }
     if (part == "edge") {
         std::printf("%s\n", base64(png(edgePixels())).c_str());
         return 0;
     }
-    std::fprintf(stderr, "usage: static_title edge\n");
+    std::fprintf(stderr, "usage: static_title window|caption|edge\n");
     return 2;
 }
