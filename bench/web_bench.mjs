@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
-//   title     navigation start to the first frame after the title window was built with its
-//             bold face loaded
+//   title     navigation start to the first frame after the title window was on screen with
+//             its bold face loaded; and the same for the title's floor, the page's title window
+//             as a static page without the program (title-floor.html beside the page, made by
+//             the same build), tabs of the two taken in turn
 //   click     a click's event time to the frame that shows the next window, per move, and
 //             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
-// Usage: node bench/web_bench.mjs [page.html] [runs]
-import {readFileSync} from 'node:fs';
-import {resolve} from 'node:path';
+// Usage: node bench/web_bench.mjs [page.html] [runs] [floor.html]
+import {existsSync, readFileSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -16,8 +18,10 @@ import puppeteer from 'puppeteer-core';
 const file = resolve(process.argv[2] || 'build/web/christmas-special.html');
 const runs = Number(process.argv[3] || 15);
 const url = pathToFileURL(file).href;
+const floorFile = resolve(process.argv[4] || join(dirname(file), 'title-floor.html'));
+const floor = existsSync(floorFile) ? pathToFileURL(floorFile).href : null;
 
-// Runs in the page before its own script: notes the frame after the title is built with its
+// Runs in the page before its own script: notes the frame after the title is on screen with its
 // font, and for every click the frame after the next window came on screen.
 function watch() {
   const afterNextFrame = done => requestAnimationFrame(() => {
@@ -79,14 +83,32 @@ async function click(page, selector) {
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions']});
-const titles = [];
-const clicks = new Map();
-for (let run = 0; run < runs; ++run) {
+// A fresh tab on the page at this address, its title on screen: the tab and when.
+async function openTitle(address) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.evaluateOnNewDocument(watch);
-  await page.goto(url, {waitUntil: 'load'});
+  await page.goto(address, {waitUntil: 'load'});
   await page.waitForFunction(() => window.zfTimes && zfTimes.title);
+  return {page, title: await page.evaluate(() => zfTimes.title)};
+}
+
+const titles = [];
+const floorTitles = [];
+const clicks = new Map();
+for (let run = 0; run < runs; ++run) {
+  // The floor's tab before the page's in one run, after it in the next.
+  const floorTab = async () => {
+    if (!floor) return;
+    const tab = await openTitle(floor);
+    floorTitles.push(tab.title);
+    await tab.page.close();
+  };
+  if (run % 2 === 0) await floorTab();
+  const {page, title} = await openTitle(url);
+  titles.push(title);
+  // The program has taken the title over: the frame names the window it shows.
+  await page.waitForFunction(() => document.getElementById('frame').dataset.window);
   // One whole game: title, venue, hiring, card, results, title again.
   await click(page, '#Label2');
   await click(page, '#Label21');
@@ -103,7 +125,6 @@ for (let run = 0; run < runs; ++run) {
   await click(page, '#Label53');
   await click(page, '#Label2');
   const times = await page.evaluate(() => zfTimes);
-  titles.push(times.title);
   // Only the moves to another window: the picker's clicks add no window.
   await new Promise(r => setTimeout(r, 100));
   const events = await page.evaluate(() => zfTimes.events);
@@ -114,6 +135,7 @@ for (let run = 0; run < runs; ++run) {
     clicks.get(window).event.push(e ? e.ms : 0);
   });
   await page.close();
+  if (run % 2 === 1) await floorTab();
 }
 await browser.close();
 
@@ -126,6 +148,11 @@ console.log(`  file                 ${(bytes.length / 1024).toFixed(0)} KiB (${b
             '(bounds 600,000 and 300,000 bytes)');
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +
             ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}; bound 150 ms)`);
+if (floor) {
+  console.log(`  title's floor        ${fmt(median(floorTitles))} (${fmt(Math.min(...floorTitles))} to ` +
+              `${fmt(Math.max(...floorTitles))}): the page's title ` +
+              `${(median(titles) / median(floorTitles)).toFixed(2)} times its floor (bound 1.10)`);
+}
 for (const [window, {all, event}] of clicks) {
   const over = event.filter(ms => ms >= 16);
   console.log(`  click to ${window} painted ${fmt(median(all))} (${fmt(Math.min(...all))} to ` +

@@ -2,8 +2,9 @@
 # Fills the page's template: the title window's markup, its caption and the buttons' edge as
 # static_title writes them, the style sheet, the page's scripts and the compiled program's
 # script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
-# as base64, the fonts' copyright and licence as text. Run by the build with
-#   -DTEMPLATE= -DOUTPUT= -DCSS= -DJS= -DTITLE_JS= -DNODE= -DSTATIC_TITLE= -DPROGRAM=
+# as base64, the fonts' copyright and licence as text. Writes the page, and its floor: the
+# same page without the program and its scripts. Run by the build with
+#   -DTEMPLATE= -DOUTPUT= -DFLOOR= -DCSS= -DJS= -DTITLE_JS= -DNODE= -DSTATIC_TITLE= -DPROGRAM=
 #   -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE= -DPYTHON=
 cmake_minimum_required(VERSION 3.25)
 function(base64_of file result)
@@ -99,3 +100,15 @@ foreach(picture tree snow santa)
   string(REPLACE "@PICTURE_${picture}@" "${data}" page "${page}")
 endforeach()
 file(WRITE ${OUTPUT} "${page}")
+# The floor: everything but the program and its scripts, which the template marks.
+set(end_mark "<!-- The program's end. -->")
+string(FIND "${page}" "<!-- The program. -->" from)
+string(FIND "${page}" "${end_mark}" to REVERSE)
+if(from EQUAL -1 OR to LESS from)
+  message(FATAL_ERROR "${TEMPLATE} does not mark where the program begins and ends")
+endif()
+string(LENGTH "${end_mark}" length)
+math(EXPR to "${to} + ${length}")
+string(SUBSTRING "${page}" 0 ${from} before)
+string(SUBSTRING "${page}" ${to} -1 after)
+file(WRITE ${FLOOR} "${before}${after}")
