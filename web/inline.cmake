@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Fills the page's template: the title window's markup, its caption and the buttons' edge as
-# static_title writes them, the style sheet, the page's scripts and the compiled program's
-# script as they are, the artwork as text, the icons, the fonts and the program's WebAssembly
-# as base64, the fonts' copyright and licence as text. Writes the page, and its floor: the
+# static_title writes them, the style sheet and the page's scripts as they are, the title's
+# picture as text, the icons and the fonts as base64, the compiled program's script and
+# WebAssembly and the style sheet of the other pictures gzipped in base64, the fonts'
+# copyright and licence as text. Writes the page, and its floor: the
 # same page without the program and its scripts. Run by the build with
 #   -DTEMPLATE= -DOUTPUT= -DFLOOR= -DCSS= -DJS= -DTITLE_JS= -DNODE= -DSTATIC_TITLE= -DPROGRAM=
 #   -DWASM= -DASSETS= -DFONT_REGULAR= -DFONT_BOLD= -DLICENCE= -DPYTHON=
@@ -11,6 +12,16 @@ function(base64_of file result)
   execute_process(COMMAND base64 -w0 ${file} OUTPUT_VARIABLE encoded RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "cannot read ${file}")
+  endif()
+  set(${result} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+# The file gzipped (with no name or time in its header), in base64.
+function(gzipped_base64_of file result)
+  execute_process(COMMAND gzip -9nc ${file} COMMAND base64 -w0 OUTPUT_VARIABLE encoded
+                  RESULTS_VARIABLE failed)
+  if(NOT failed STREQUAL "0;0")
+    message(FATAL_ERROR "cannot gzip ${file}")
   endif()
   set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
@@ -61,10 +72,6 @@ script_of(${TITLE_JS} title)
 # The style sheet without its comments and indentation.
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" css "${css}")
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
-file(READ ${PROGRAM} program)
-if(program MATCHES "</script")
-  message(FATAL_ERROR "the program's script would end its script element early")
-endif()
 # The fonts' paragraphs of Debian's copyright file, without the one on Debian's packaging.
 file(READ ${LICENCE} licence)
 string(FIND "${licence}" "\nFiles: debian/" packaging)
@@ -74,13 +81,14 @@ string(REPLACE "--" "- -" licence "${licence}")
 string(REPLACE "@PAGE_CSS@" "${css}" page "${page}")
 string(REPLACE "@PAGE_JS@" "${js}" page "${page}")
 string(REPLACE "@TITLE_JS@" "${title}" page "${page}")
-string(REPLACE "@PROGRAM@" "${program}" page "${page}")
 string(REPLACE "@FONT_LICENCE@" "${licence}" page "${page}")
 base64_of(${FONT_REGULAR} data)
 string(REPLACE "@FONT_REGULAR@" "${data}" page "${page}")
 base64_of(${FONT_BOLD} data)
 string(REPLACE "@FONT_BOLD@" "${data}" page "${page}")
-base64_of(${WASM} data)
+gzipped_base64_of(${PROGRAM} data)
+string(REPLACE "@PROGRAM@" "${data}" page "${page}")
+gzipped_base64_of(${WASM} data)
 string(REPLACE "@WASM@" "${data}" page "${page}")
 base64_of(${ASSETS}/icon.svg data)
 string(REPLACE "@ICON@" "${data}" page "${page}")
@@ -88,17 +96,24 @@ base64_of(${ASSETS}/icon-16.svg data)
 string(REPLACE "@ICON16@" "${data}" page "${page}")
 # The pictures as text (picture.py): the title, in its copy with its texts as outlines
 # (assets/outlined), as an element of the page, the others for data URLs, escaped only where
-# one in a quoted CSS string needs it.
+# one in a quoted CSS string needs it, in a style sheet of their own.
 function(picture_of mode file result)
   python_output(text ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/picture.py ${mode} ${file})
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 picture_of(inline ${ASSETS}/outlined/title.svg data)
 string(REPLACE "@PICTURE_title@" "${data}" page "${page}")
+set(pictures ":root {\n")
 foreach(picture tree snow santa)
   picture_of(url ${ASSETS}/${picture}.svg data)
-  string(REPLACE "@PICTURE_${picture}@" "${data}" page "${page}")
+  string(APPEND pictures "  --picture-${picture}: url(\"data:image/svg+xml,${data}\");\n")
 endforeach()
+string(APPEND pictures "}\n")
+set(pictures_file ${OUTPUT}.pictures.css)
+file(WRITE ${pictures_file} "${pictures}")
+gzipped_base64_of(${pictures_file} data)
+file(REMOVE ${pictures_file})
+string(REPLACE "@PICTURES@" "${data}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")
 # The floor: everything but the program and its scripts, which the template marks.
 set(end_mark "<!-- The program's end. -->")

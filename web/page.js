@@ -22,14 +22,31 @@ var Module = (function () {
       start();
     },
   };
-  // The program is made ready once the title is painted (title.js) and the page's scripts have
-  // all run, the program's after this one: compiling and starting it would keep the title's
-  // first frame waiting. Its WebAssembly is handed over, which its script would otherwise fetch.
+  // The program is made ready once the title is painted (title.js) and the whole page is read:
+  // what the title does not need comes after this script as data blocks, which no browser runs
+  // or compiles by itself, gzipped so that there is less to read before the first frame. The
+  // other windows' pictures are a style sheet; the program's script defines createProgram, and
+  // its WebAssembly is handed over, which the script would otherwise fetch.
   const parsed = new Promise(done => addEventListener('DOMContentLoaded', done));
-  Promise.all([parsed, titlePainted]).then(() => setTimeout(() => {
-    M.wasmBinary = bytesOf(zfProgram);
+  Promise.all([parsed, titlePainted]).then(async () => {
+    const [pictures, source, wasm] = await Promise.all(
+        [unpacked('pictures').text(), unpacked('programScript').text(),
+         unpacked('programWasm').arrayBuffer()]);
+    const style = document.createElement('style');
+    style.textContent = pictures;
+    document.head.appendChild(style);
+    const script = document.createElement('script');
+    script.textContent = source;
+    document.body.appendChild(script);
+    M.wasmBinary = wasm;
     createProgram(M);
-  }));
+  });
+
+  // What a data block of the page holds, gzipped in base64: a response to read it from.
+  function unpacked(block) {
+    const bytes = new Blob([bytesOf(block)]);
+    return new Response(bytes.stream().pipeThrough(new DecompressionStream('gzip')));
+  }
 
   // A modal dialog over the page, as the program's reply gives it: its title, text and
   // buttons. Opened modal, so that nothing beneath it takes the mouse, the wheel, a touch or
@@ -113,7 +130,7 @@ var Module = (function () {
   // window. The other windows are made then too, and kept beneath the one on screen until
   // their first showing.
   function warm() {
-    addFont('normal').then(() => {
+    addFont('normal', 'fontRegular').then(() => {
       for (const phase of views.keys()) {
         if (windows.has(phase)) continue;
         const w = makeWindow(phase);

@@ -6,9 +6,9 @@
 // that frame is painted.
 'use strict';
 
-// The fonts and the program come as base64 text.
-function bytesOf(base64) {
-  const text = atob(base64);
+// The bytes a data block of the page holds in base64.
+function bytesOf(block) {
+  const text = atob(document.getElementById(block).textContent);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
@@ -16,11 +16,12 @@ function bytesOf(base64) {
 
 // Arial's metrics on every system: the page's own Zarnow Sans (Liberation Sans cut down to the
 // game's letters and renamed), bold at once (every window's texts), regular (the hiring grid's)
-// once the title is up. A face made from its bytes is ready at once, for the first frame: one
-// of the style sheet's, from a data URL, is loaded while the page is laid out, and WebKit
-// paints that first frame without it, the texts not shown, and the next only about 200 ms later.
-function addFont(weight) {
-  const face = new FontFace('Zarnow Sans', bytesOf(zfFonts[weight]), {weight});
+// once the title is up, each from its data block. A face made from its bytes is ready at once,
+// for the first frame: one of the style sheet's, from a data URL, is loaded while the page is
+// laid out, and WebKit paints that first frame without it, the texts not shown, and the next
+// only about 200 ms later.
+function addFont(weight, block) {
+  const face = new FontFace('Zarnow Sans', bytesOf(block), {weight});
   document.fonts.add(face);
   return face.load();
 }
@@ -69,7 +70,7 @@ if (rollOfAddress() !== null) {
   line.textContent = '\u00a0';
   line.hidden = false;
 }
-addFont('bold');
+addFont('bold', 'fontBold');
 fit();
 addEventListener('resize', fit);
 if (window.visualViewport) visualViewport.addEventListener('resize', fit);

@@ -47,7 +47,7 @@ test('the title window is in the page\'s markup, its controls at their places, b
                                              ({id, left, top, width, height, text}))};
   });
   await page.goto(copyOfPage('without-scripts.html',
-                             html => html.replace(/<script>[\s\S]*?<\/script>/g, '')));
+                             html => html.replace(/<script[^>]*>[\s\S]*?<\/script>/g, '')));
   const shown = await page.evaluate(view => {
     const client = document.getElementById(view.name);
     const corner = client.getBoundingClientRect();
@@ -69,13 +69,17 @@ test('the title window is in the page\'s markup, its controls at their places, b
 });
 
 // The page with its program held back until the test calls zfRelease() in it, on screen: its
-// title of the markup fitted and drawn, its own script waiting for the program.
+// title of the markup fitted and drawn, its own script waiting for the program. The program's
+// script, once the page runs it, defines createProgram: the page is handed a stand-in that
+// keeps the call for zfRelease.
 async function openHeld(browser) {
-  const url = copyOfPage('held.html', html => html.replace('</body>', `<script>
-const create = createProgram;
-createProgram = module => { window.zfRelease = () => create(module); };
-</script>
-</body>`));
+  const url = copyOfPage('held.html', html => html.replace('<body>', `<body><script>
+let create;
+Object.defineProperty(window, 'createProgram', {
+  get: () => module => { window.zfRelease = () => create(module); },
+  set: made => { create = made; },
+});
+</script>`));
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.goto(url);
@@ -94,8 +98,8 @@ test('the program takes the title over as it stands, drawn in its bold face befo
   const page = await openHeld(here);
   const before = Buffer.from(await page.screenshot());
   assert.equal(await programShows(page), null);
-  const faces = () => [...document.fonts].map(f => [f.family.replace(/"/g, ''),
-                                                   f.weight === '700' ? 'bold' : f.weight, f.status]);
+  const faces = () => [...document.fonts].map(
+      f => [f.family.replace(/"/g, ''), f.weight === '700' ? 'bold' : f.weight, f.status]);
   assert.deepEqual(await page.evaluate(faces), [['Zarnow Sans', 'bold', 'loaded']]);
   await page.evaluate(() => { zfRelease(); });
   await b.ready(page);
