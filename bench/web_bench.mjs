@@ -149,9 +149,10 @@ console.log(`  file                 ${(bytes.length / 1024).toFixed(0)} KiB (${b
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +
             ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}; bound 150 ms)`);
 if (floor) {
-  console.log(`  title's floor        ${fmt(median(floorTitles))} (${fmt(Math.min(...floorTitles))} to ` +
-              `${fmt(Math.max(...floorTitles))}): the page's title ` +
-              `${(median(titles) / median(floorTitles)).toFixed(2)} times its floor (bound 1.10)`);
+  const [least, most] = [Math.min(...floorTitles), Math.max(...floorTitles)];
+  const ratio = median(titles) / median(floorTitles);
+  console.log(`  title's floor        ${fmt(median(floorTitles))} (${fmt(least)} to ` +
+              `${fmt(most)}): the page's title ${ratio.toFixed(2)} times its floor (bound 1.10)`);
 }
 for (const [window, {all, event}] of clicks) {
   const over = event.filter(ms => ms >= 16);
