@@ -28,7 +28,8 @@ var Module = (function () {
   // other windows' pictures are a style sheet; the program's script defines createProgram, and
   // its WebAssembly is handed over, which the script would otherwise fetch.
   const parsed = new Promise(done => addEventListener('DOMContentLoaded', done));
-  Promise.all([parsed, titlePainted]).then(async () => {
+  Promise.all([parsed, titlePainted]).then(() => setTimeout(startProgram));
+  async function startProgram() {
     const [pictures, source, wasm] = await Promise.all(
         [unpacked('pictures').text(), unpacked('programScript').text(),
          unpacked('programWasm').arrayBuffer()]);
@@ -40,7 +41,7 @@ var Module = (function () {
     document.body.appendChild(script);
     M.wasmBinary = wasm;
     createProgram(M);
-  });
+  }
 
   // What a data block of the page holds, gzipped in base64: a response to read it from.
   function unpacked(block) {
