@@ -101,7 +101,11 @@ var Module = (function () {
   // changed for a while only after a tenth of a second or more).
   function start() {
     const roll = rollOfAddress();
-    if (roll !== null) document.getElementById('roll').textContent = M.useRoll(roll);
+    if (roll !== null) {
+      const line = document.getElementById('roll');
+      line.textContent = M.useRoll(roll);
+      line.style.visibility = '';
+    }
     for (const view of M.windows()) views.set(view.phase, view);
     ariaRoles = new Map([[M.Role.Button, 'button'], [M.Role.Table, 'table'],
                          [M.Role.List, 'listbox']]);

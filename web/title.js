@@ -63,11 +63,13 @@ function fit() {
   }
 }
 
-// The roll's line has its room from the first frame, a line of one space until the program
-// gives its text, so that the window does not move then.
+// The roll's line has its room from the first frame, so that the window does not move when the
+// program gives its text: until then a letter of the page's face, for the line's height, not
+// shown.
 if (rollOfAddress() !== null) {
   const line = document.getElementById('roll');
-  line.textContent = '\u00a0';
+  line.textContent = '-';
+  line.style.visibility = 'hidden';
   line.hidden = false;
 }
 addFont('bold', 'fontBold');
