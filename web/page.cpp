@@ -56,13 +56,13 @@ struct ControlPage {
     std::string readerName; // what a screen reader calls it
     int fontSize = 0;       // 0: the platform's own font
     bool bold = false;
-    std::string align;      // a CSS text alignment
+    std::string align; // a CSS text alignment
     std::string color;
     val back = val::null(); // a CSS colour, or null for none
     bool button = false;    // drawn as a button: solid, with the sunken edge
     bool clicks = false;
     bool selectable = false;
-    val entries = val::array(); // a drop-down's
+    val entries = val::array();  // a drop-down's
     val indexFrom = val::null(); // the id of the drop-down whose entry a click carries
 };
 
@@ -254,8 +254,8 @@ struct Reply {
     Outcome outcome = Outcome::Unchanged;
     Phase window = Phase::Title;
     ShowReset reset;
-    val message = val::null(); // MessagePage, or null
-    val shown = val::null();   // ShownPage, or null when there is nothing to draw
+    val message = val::null();   // MessagePage, or null
+    val shown = val::null();     // ShownPage, or null when there is nothing to draw
     val rowsAhead = val::null(); // the hiring grid's rows to lay out ahead, or null
 };
 
@@ -450,7 +450,8 @@ EMSCRIPTEN_BINDINGS(christmas_special)
     function("windows", &allWindows);
     function("gridLooks", &gridLooks);
     function("sunkenEdgeWidth", &zf::sunkenEdgeWidth);
-    function("closeBox", +[] { return std::string(kCloseBox); });
+    function(
+        "closeBox", +[] { return std::string(kCloseBox); });
     function("newGame", &zf::newGame);
     function("click", &zf::pageClick);
     function("useRoll", &zf::useRoll);
