@@ -1,30 +1,33 @@
 // SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
-//   title     navigation start to the first frame after the title window was built with its
-//             bold face loaded
+//   title     navigation start to the first frame after the title window was on screen with
+//             its bold face loaded
 //   click     a click's event time to the frame that shows the next window, per move, and
 //             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
-//   floor     the same title window as a static page made from the page itself once its title
-//             is up (its picture, fonts, styles and labels, no program and no other window):
-//             the title's paint time and the renderer's private memory against it, and the
-//             renderer's private memory after a whole game, each in a browser of its own; and
-//             every window as a static page, a click swapping the title and the hiring grid,
-//             the floor of each click
-// Usage: node bench/web_bench.mjs [page.html] [runs]
-import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+//   floor     the windows' floors: the title window as a static page without the program
+//             (title-floor.html beside the page, made by the same build), its tabs and the
+//             page's taken in turn, for the title's paint and the renderer's private memory at
+//             the title; and every window as a static page made from the page itself after a
+//             whole game, a click swapping the title and the hiring grid, for the clicks and
+//             the memory after a game; each memory reading in a browser of its own
+// Usage: node bench/web_bench.mjs [page.html] [runs] [floor.html]
+import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
+import {dirname, join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {gzipSync} from 'node:zlib';
+import zlib, {brotliCompressSync, gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const file = resolve(process.argv[2] || 'build/web/christmas-special.html');
 const runs = Number(process.argv[3] || 15);
 const url = pathToFileURL(file).href;
+const floorFile = resolve(process.argv[4] || join(dirname(file), 'title-floor.html'));
+if (!existsSync(floorFile)) throw new Error(`${floorFile}: no title floor; the page's build makes it`);
+const floor = pathToFileURL(floorFile).href;
 
-// Runs in the page before its own script: notes the frame after the title is built with its
+// Runs in the page before its own script: notes the frame after the title is on screen with its
 // font, and for every click the frame after the next window came on screen.
 function watch() {
   const afterNextFrame = done => requestAnimationFrame(() => {
@@ -85,6 +88,8 @@ async function click(page, selector) {
 
 // One whole game: title, venue, hiring, card, results, title again.
 async function playOneGame(page) {
+  // The program has taken the title over: the frame names the window it shows.
+  await page.waitForFunction(() => document.getElementById('frame').dataset.window);
   await click(page, '#Label2');
   await click(page, '#Label21');
   await page.select('#Combo1', 'Fee');
@@ -105,17 +110,31 @@ const launch = () => puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions']});
 const browser = await launch();
-const titles = [];
-const clicks = new Map();
-for (let run = 0; run < runs; ++run) {
+// A fresh tab on the page at this address, its title on screen: the tab and when.
+async function openTitle(address) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.evaluateOnNewDocument(watch);
-  await page.goto(url, {waitUntil: 'load'});
+  await page.goto(address, {waitUntil: 'load'});
   await page.waitForFunction(() => window.zfTimes && zfTimes.title);
+  return {page, title: await page.evaluate(() => zfTimes.title)};
+}
+
+const titles = [];
+const floorTitles = [];
+const clicks = new Map();
+for (let run = 0; run < runs; ++run) {
+  // The floor's tab before the page's in one run, after it in the next.
+  const floorTab = async () => {
+    const tab = await openTitle(floor);
+    floorTitles.push(tab.title);
+    await tab.page.close();
+  };
+  if (run % 2 === 0) await floorTab();
+  const {page, title} = await openTitle(url);
+  titles.push(title);
   await playOneGame(page);
   const times = await page.evaluate(() => zfTimes);
-  titles.push(times.title);
   // Only the moves to another window: the picker's clicks add no window.
   await new Promise(r => setTimeout(r, 100));
   const events = await page.evaluate(() => zfTimes.events);
@@ -126,31 +145,21 @@ for (let run = 0; run < runs; ++run) {
     clicks.get(window).event.push(e ? e.ms : 0);
   });
   await page.close();
+  if (run % 2 === 1) await floorTab();
 }
 
-// The title window alone as a static page: the page as it stands once its title is up, without
-// its scripts, its message box, the windows kept beneath and the pictures kept for them; the
-// bold face, which the script hands to the browser, comes in a style sheet instead (and so
-// without the page's Content-Security-Policy, which allows no font from a data: address).
-const staticTitle = () => {
-  const copy = document.documentElement.cloneNode(true);
-  copy.querySelectorAll('script, template, dialog, .client.beneath, #over, #roll, #warm, ' +
-                        'meta[http-equiv]').forEach(e => e.remove());
-  const face = document.createElement('style');
-  face.textContent = "@font-face { font-family: 'Zarnow Sans'; font-weight: bold; " +
-                     `src: url(data:font/woff2;base64,${zfFonts.bold}); }`;
-  copy.querySelector('head').append(face);
-  return '<!DOCTYPE html>\n' + copy.outerHTML;
-};
 // Every window as a static page, as the page stands after a whole game: the title on screen,
-// the four others laid out beneath it.
+// the four others laid out beneath it, both faces in a style sheet (and so without the page's
+// Content-Security-Policy, which allows no font from a data: address).
 const staticWindows = () => {
+  const faces = document.createElement('style');
+  faces.textContent = [['normal', 'fontRegular'], ['bold', 'fontBold']].map(([w, block]) =>
+      `@font-face { font-family: 'Zarnow Sans'; font-weight: ${w}; ` +
+      `src: url(data:font/woff2;base64,${document.getElementById(block).textContent}); }`)
+      .join('\n');
   const copy = document.documentElement.cloneNode(true);
   copy.querySelectorAll('script, template, dialog, #over, #roll, #warm, meta[http-equiv]')
       .forEach(e => e.remove());
-  const faces = document.createElement('style');
-  faces.textContent = ['normal', 'bold'].map(w => "@font-face { font-family: 'Zarnow Sans'; " +
-      `font-weight: ${w}; src: url(data:font/woff2;base64,${zfFonts[w]}); }`).join('\n');
   copy.querySelector('head').append(faces);
   return '<!DOCTYPE html>\n' + copy.outerHTML;
 };
@@ -173,24 +182,10 @@ function toggleTwo() {
     });
   }, true);
 }
-// Notes the first frame drawn with the bold face loaded, for the static page.
-function watchStatic() {
-  const bold = () => [...document.fonts].some(f => f.weight === 'bold' && f.status === 'loaded');
-  const frame = () => requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => { if (bold()) window.zfFloor = performance.now(); else frame(); };
-    channel.port2.postMessage(0);
-  });
-  addEventListener('DOMContentLoaded', frame);
-}
 const floorDir = mkdtempSync(join(tmpdir(), 'zf-bench-'));
-const floorUrl = pathToFileURL(join(floorDir, 'title.html')).href;
+const windowsUrl = pathToFileURL(join(floorDir, 'windows.html')).href;
 {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(watch);
-  await page.goto(url, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.zfTimes && zfTimes.title);
-  writeFileSync(join(floorDir, 'title.html'), await page.evaluate(staticTitle));
+  const {page} = await openTitle(url);
   await playOneGame(page);
   writeFileSync(join(floorDir, 'windows.html'), await page.evaluate(staticWindows));
   await page.close();
@@ -202,19 +197,9 @@ for (let run = 0; run < runs; ++run) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.evaluateOnNewDocument(toggleTwo);
-  await page.goto(pathToFileURL(join(floorDir, 'windows.html')).href, {waitUntil: 'load'});
+  await page.goto(windowsUrl, {waitUntil: 'load'});
   for (let i = 0; i < 6; ++i) await click(page, '#clients');
   floorClicks.push(...await page.evaluate(() => zfToggles));
-  await page.close();
-}
-const floorTitles = [];
-for (let run = 0; run < runs; ++run) {
-  const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768});
-  await page.evaluateOnNewDocument(watchStatic);
-  await page.goto(floorUrl, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.zfFloor);
-  floorTitles.push(await page.evaluate(() => zfFloor));
   await page.close();
 }
 await browser.close();
@@ -242,12 +227,13 @@ function rendererPrivateKb(browserPid) {
   }
   return most;
 }
-// Each in a fresh browser, its one tab settled for a moment before the reading.
+// The renderer's private memory in a fresh browser with one tab on this address, settled for a
+// moment once ready (and, when asked, again after a whole game).
 async function memoryOf(target, ready, play) {
   const b = await launch();
   const [page] = await b.pages();
   await page.setViewport({width: 1024, height: 768});
-  await page.evaluateOnNewDocument(target === url ? watch : watchStatic);
+  await page.evaluateOnNewDocument(watch);
   await page.goto(target, {waitUntil: 'load'});
   await page.waitForFunction(ready);
   await new Promise(r => setTimeout(r, 500));
@@ -261,11 +247,16 @@ async function memoryOf(target, ready, play) {
   await b.close();
   return {atTitle, afterGame};
 }
+// The page at its title counts once its program has taken the title over.
+const titleUp = () => window.zfTimes && zfTimes.title;
+const programUp = () => document.getElementById('frame').dataset.window;
 const memoryRuns = Math.max(3, Math.round(runs / 3));
-const floorMemory = [], titleMemory = [], gameMemory = [];
+const floorMemory = [], windowsMemory = [], titleMemory = [], gameMemory = [];
 for (let run = 0; run < memoryRuns; ++run) {
-  floorMemory.push((await memoryOf(floorUrl, () => window.zfFloor, false)).atTitle);
-  const game = await memoryOf(url, () => window.zfTimes && zfTimes.title, true);
+  floorMemory.push((await memoryOf(floor, titleUp, false)).atTitle);
+  windowsMemory.push((await memoryOf(windowsUrl, () => document.readyState === 'complete',
+                                     false)).atTitle);
+  const game = await memoryOf(url, programUp, true);
   titleMemory.push(game.atTitle);
   gameMemory.push(game.afterGame);
 }
@@ -275,11 +266,13 @@ const bytes = readFileSync(file);
 const fmt = ms => ms.toFixed(1) + ' ms';
 console.log(`web page ${file}`);
 const gzipped = gzipSync(bytes, {level: 9}).length;
-console.log(`  file                 ${(bytes.length / 1024).toFixed(0)} KiB (${bytes.length} bytes), ` +
-            `gzipped ${(gzipped / 1024).toFixed(0)} KiB (${gzipped} bytes) ` +
-            '(bounds 600,000 and 300,000 bytes)');
+const brotli = brotliCompressSync(bytes, {params: {[zlib.BROTLI_PARAM_QUALITY]: 11}}).length;
+console.log(`  file                 ${bytes.length} bytes, gzip -9 ${gzipped} bytes ` +
+            `(bound 133,120), brotli -q 11 ${brotli} bytes (bound 112,640)`);
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +
-            ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}; bound 150 ms)`);
+            ` (${fmt(Math.min(...titles))} to ${fmt(Math.max(...titles))}); its floor ` +
+            `${fmt(median(floorTitles))} (${fmt(Math.min(...floorTitles))} to ` +
+            `${fmt(Math.max(...floorTitles))})`);
 for (const [window, {all, event}] of clicks) {
   const over = event.filter(ms => ms >= 16);
   console.log(`  click to ${window} painted ${fmt(median(all))} (${fmt(Math.min(...all))} to ` +
@@ -295,14 +288,13 @@ const row = (figure, floor, game, bound, unit) => {
               `${ratio.toFixed(2).padStart(6)} ${(bound ? bound.toFixed(2) : '-').padStart(6)}` +
               (!bound || ratio <= bound ? '' : ' MISSED'));
 };
-console.log('\n  against static pages made from the page: the title window alone for the title and' +
-            ' the memory,\n  every window with a click swapping two (the title and the hiring grid) ' +
-            'for the clicks');
+console.log('\n  against static pages: the title window alone (title-floor.html) for the title, ' +
+            'every window\n  made from the page after a game, a click swapping two (the title ' +
+            'and the hiring grid), for the rest');
 console.log(`  ${''.padEnd(44)} ${'floor'.padStart(8)} ` +
             `${'game'.padStart(8)} ${'ratio'.padStart(6)} ${'bound'.padStart(6)}`);
-// No bounds yet: the title waits for the compiled program, which the static page has not.
-row('title painted, ms', median(floorTitles), median(titles), 0, ms => ms.toFixed(1));
+row('title painted, ms', median(floorTitles), median(titles), 1.10, ms => ms.toFixed(1));
 for (const [window, {all}] of clicks)
-  row(`click to ${window} painted, ms`, median(floorClicks), median(all), 0, ms => ms.toFixed(1));
-row('renderer private memory at the title, MiB', median(floorMemory), median(titleMemory), 0, mib);
-row('the same after a whole game, MiB', median(floorMemory), median(gameMemory), 0, mib);
+  row(`click to ${window} painted, ms`, median(floorClicks), median(all), 1.25, ms => ms.toFixed(1));
+row('renderer private memory at the title, MiB', median(floorMemory), median(titleMemory), 1.30, mib);
+row('the same after a whole game, MiB', median(windowsMemory), median(gameMemory), 1.25, mib);

@@ -4,6 +4,7 @@
 // back here in one call, which answers with everything the script does next; no rule, text,
 // place or colour is written in it.
 
+#include "css.h"
 #include "form3_view.h"
 #include "form4_view.h"
 #include "form5_view.h"
@@ -16,7 +17,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,13 +29,6 @@ using emscripten::val;
 
 namespace zf {
 namespace {
-
-std::string colour(Rgb rgb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-    return text;
-}
 
 // An array of the script's from a range of values embind knows how to hand over.
 template <typename Range> val arrayOf(const Range& range)
@@ -73,15 +66,6 @@ struct ControlPage {
     val indexFrom = val::null(); // the id of the drop-down whose entry a click carries
 };
 
-const char* cssAlign(Align align)
-{
-    switch (align) {
-    case Align::Centre: return "center";
-    case Align::Right: return "right";
-    default: return "left";
-    }
-}
-
 ControlPage controlPage(const Control& control)
 {
     const Font font = fontOf(control);
@@ -99,8 +83,8 @@ ControlPage controlPage(const Control& control)
         .fontSize = font.pixelSize,
         .bold = font.bold,
         .align = cssAlign(alignmentOf(control)),
-        .color = colour(textColourOf(control.style)),
-        .back = back ? val(colour(*back)) : val::null(),
+        .color = cssColour(textColourOf(control.style)),
+        .back = back ? val(cssColour(*back)) : val::null(),
         .button = isButton(control.style),
         .clicks = takesClicks(control.style),
         .selectable = control.selectable,
@@ -131,13 +115,13 @@ GridLooks gridLooks()
         .columnWidths = arrayOf(Form3View::kColumnWidths),
         .actionColumn = Form3View::kActionColumn,
         .rowPadding = Form3View::kRowPadding,
-        .headerText = colour(Form3View::kHeaderText),
-        .headerBack = colour(Form3View::kHeaderBack),
-        .headerBorder = colour(Form3View::kHeaderBorder),
+        .headerText = cssColour(Form3View::kHeaderText),
+        .headerBack = cssColour(Form3View::kHeaderBack),
+        .headerBorder = cssColour(Form3View::kHeaderBorder),
         .headerBorderWidth = Form3View::kHeaderBorderWidth,
         .headerPadding = Form3View::kHeaderPadding,
-        .cellText = colour(textColourOf(Style::Grid)),
-        .ground = colour(*backColourOf(Style::Grid)),
+        .cellText = cssColour(textColourOf(Style::Grid)),
+        .ground = cssColour(*backColourOf(Style::Grid)),
     };
 }
 
@@ -183,21 +167,6 @@ val allWindows()
     return arrayOf(windows);
 }
 
-// The buttons' sunken edge, its colours as CSS colours.
-struct EdgePage {
-    int width = 0;
-    std::string dark;
-    std::string light;
-    std::string shadow;
-    std::string midlight;
-};
-
-EdgePage sunkenEdge()
-{
-    return {kSunkenEdge.width, colour(kSunkenEdge.dark), colour(kSunkenEdge.light),
-            colour(kSunkenEdge.shadow), colour(kSunkenEdge.midlight)};
-}
-
 struct ButtonPage {
     std::string name;
     std::string text;
@@ -226,7 +195,7 @@ std::string tableOf(const std::vector<Form3View::Row>& rows)
             table += '\n';
         for (const std::string& cell : row.cells)
             table += cell + '\t';
-        table += colour(row.back);
+        table += cssColour(row.back);
     }
     return table;
 }
@@ -260,7 +229,7 @@ ShownPage shownPage(const Form4View::Shown& shown)
             const std::size_t s = Form4View::index(side);
             texts.push_back({Form4View::slot(n, side).name, shown.slotTexts[m][s]});
             backs.push_back(
-                {Form4View::arrow(n, side).name, colour(Form4View::arrowBack(shown.lit[m][s]))});
+                {Form4View::arrow(n, side).name, cssColour(Form4View::arrowBack(shown.lit[m][s]))});
         }
     }
     return {.texts = arrayOf(texts),
@@ -353,6 +322,13 @@ Reply pageClick(Phase window, const std::string& control, int index)
     return replyOf(zf::click(g_page->session, window, {control, index}));
 }
 
+// The buttons' sunken edge is a bitmap of the page's own, made at build time
+// (static_title.cpp): its width.
+int sunkenEdgeWidth()
+{
+    return kSunkenEdge.width;
+}
+
 // The page's roll, read from its address before the first game: what to show beneath the
 // window (nothing without a roll).
 std::string useRoll(const std::string& text)
@@ -443,12 +419,6 @@ EMSCRIPTEN_BINDINGS(christmas_special)
         .field("height", &WindowPage::height)
         .field("controls", &WindowPage::controls)
         .field("pickerSpacing", &WindowPage::pickerSpacing);
-    value_object<EdgePage>("EdgePage")
-        .field("width", &EdgePage::width)
-        .field("dark", &EdgePage::dark)
-        .field("light", &EdgePage::light)
-        .field("shadow", &EdgePage::shadow)
-        .field("midlight", &EdgePage::midlight);
     value_object<ButtonPage>("ButtonPage")
         .field("name", &ButtonPage::name)
         .field("text", &ButtonPage::text);
@@ -479,7 +449,7 @@ EMSCRIPTEN_BINDINGS(christmas_special)
         .field("rowsAhead", &Reply::rowsAhead);
     function("windows", &allWindows);
     function("gridLooks", &gridLooks);
-    function("sunkenEdge", &sunkenEdge);
+    function("sunkenEdgeWidth", &zf::sunkenEdgeWidth);
     function(
         "closeBox", +[] { return std::string(kCloseBox); });
     function("newGame", &zf::newGame);

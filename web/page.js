@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page's script: it draws the windows the C++ describes and hands every click back to it.
 // It holds no rule and no view logic: places, texts, styles, colours and what a click does all
-// come from the compiled program (windowView, shown, resetOnShow and zf_click).
+// come from the compiled program (windowView, shown, resetOnShow and zf_click). The title
+// window is in the page's markup, written from the same description at build time
+// (static_title.cpp), and fitted to the screen with its face (title.js) before this script runs:
+// the page takes it over as it stands once the program is ready.
 'use strict';
 
 var Module = (function () {
@@ -10,14 +13,41 @@ var Module = (function () {
   const windows = new Map(); // phase -> {view, client, elements, ...}, made as needed
   let current = null;        // the phase whose window is on screen
   let pressed = null;        // the element the left button went down on
+  // Until the program is ready, what the clicks made do, to be done in order then; null after.
+  let waiting = [];
 
+  // The compiled program's module: what the program's script calls and what it gives.
   const M = {
     onRuntimeInitialized() {
-      boldFont.then(start);
+      start();
     },
-    // The compiled program's WebAssembly, which its script would otherwise fetch.
-    wasmBinary: bytesOf(zfProgram),
   };
+  // The program is made ready once the title is painted (title.js) and the whole page is read:
+  // what the title does not need comes after this script as data blocks, which no browser runs
+  // or compiles by itself, gzipped so that there is less to read before the first frame. The
+  // other windows' pictures are a style sheet; the program's script defines createProgram, and
+  // its WebAssembly is handed over, which the script would otherwise fetch.
+  const parsed = new Promise(done => addEventListener('DOMContentLoaded', done));
+  Promise.all([parsed, titlePainted]).then(() => setTimeout(startProgram));
+  async function startProgram() {
+    const [pictures, source, wasm] = await Promise.all(
+        [unpacked('pictures').text(), unpacked('programScript').text(),
+         unpacked('programWasm').arrayBuffer()]);
+    const style = document.createElement('style');
+    style.textContent = pictures;
+    document.head.appendChild(style);
+    const script = document.createElement('script');
+    script.textContent = source;
+    document.body.appendChild(script);
+    M.wasmBinary = wasm;
+    createProgram(M);
+  }
+
+  // What a data block of the page holds, gzipped in base64: a response to read it from.
+  function unpacked(block) {
+    const bytes = new Blob([bytesOf(block)]);
+    return new Response(bytes.stream().pipeThrough(new DecompressionStream('gzip')));
+  }
 
   // A modal dialog over the page, as the program's reply gives it: its title, text and
   // buttons. Opened modal, so that nothing beneath it takes the mouse, the wheel, a touch or
@@ -61,89 +91,66 @@ var Module = (function () {
     buttons.firstChild.focus({preventScroll: true});
   }
 
-  // The roll the page's address names after "#roll=", or null: every game of the tab plays
-  // it, and the line the program gives for it is shown beneath the window.
-  function rollOfAddress() {
-    const match = /^#roll=(.*)$/s.exec(location.hash);
-    if (!match) return null;
-    try {
-      return decodeURIComponent(match[1]);
-    } catch (e) {
-      return match[1]; // not percent-encoded as an address should be: taken as it stands
-    }
-  }
+  // The title window of the page's markup, as the page keeps a window once the program has
+  // said which it is (adopt).
+  const title = {client: document.querySelector('#clients > .client'), elements: {}, bars: []};
 
-  // The game begins: the title window, then what later windows need made ready.
+  // The program is ready: it takes the title over, and the clicks made before are made. Then
+  // what later windows need is made ready: the title has been on screen since before the
+  // program started (no frame need be waited for, which WebKit gives a page that has not
+  // changed for a while only after a tenth of a second or more).
   function start() {
     const roll = rollOfAddress();
     if (roll !== null) {
       const line = document.getElementById('roll');
       line.textContent = M.useRoll(roll);
-      line.hidden = false;
+      line.style.visibility = '';
     }
     for (const view of M.windows()) views.set(view.phase, view);
     ariaRoles = new Map([[M.Role.Button, 'button'], [M.Role.Table, 'table'],
                          [M.Role.List, 'listbox']]);
     gridLooks = M.gridLooks();
-    const closeBox = M.closeBox();
-    onClick(document.getElementById('closeBox'), () => act(windows.get(current), closeBox, 0));
-    onClick(document.getElementById('again'), () => {
-      document.getElementById('over').hidden = true;
-      frame().hidden = false;
-      for (const w of windows.values()) w.client.remove();
-      windows.clear();
-      current = null;
-      follow(null, M.newGame());
-      fit();
-    });
+    edgeWidth = M.sunkenEdgeWidth();
+    closeBox = M.closeBox();
+    adopt(title);
     follow(null, M.newGame());
-    fit();
-    // A mark for the figures of every engine: the title's first frame is done.
-    requestAnimationFrame(() => setTimeout(() => performance.mark('title painted')));
-    // The title needs only the bold face; the regular one (the hiring grid's) is added
-    // once the title is on screen, so that the first click to the grid need not wait.
-    // The pictures of the other windows are read the same way: one pixel of each is drawn
-    // in a corner, under the window.
-    // The other windows are made then too, and kept beneath the one on screen until their
-    // first showing.
-    requestAnimationFrame(() => setTimeout(() => {
-      addFont('normal').then(() => {
-        for (const phase of views.keys()) {
-          if (windows.has(phase)) continue;
-          const w = makeWindow(phase);
-          hide(w);
-          windows.set(phase, w);
-        }
-      });
-      const warm = document.createElement('div');
-      warm.id = 'warm';
-      warm.setAttribute('aria-hidden', 'true');
-      const pictures = [...views.values()].filter(v => !pictureElement(v));
-      warm.style.backgroundImage = pictures.map(v => `var(--picture-${v.picture})`).join(', ');
-      warm.style.backgroundSize = pictureSize(views.get(current));
-      document.body.appendChild(warm);
-    }));
+    const early = waiting;
+    waiting = null;
+    for (const work of early) work();
+    setTimeout(warm);
   }
 
-  // The fonts and the program come as base64 text.
-  function bytesOf(base64) {
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+  // The window of the page's markup, kept as a window the page made: its description, its
+  // controls by id, and its picture, which a new game's title takes.
+  function adopt(w) {
+    w.view = [...views.values()].find(view => view.name === w.client.id);
+    for (const c of w.view.controls) w.elements[c.id] = document.getElementById(c.id);
+    pictureElements.set(w.view.picture, w.client.querySelector(':scope > svg'));
+    windows.set(w.view.phase, w);
   }
 
-  // Arial's metrics on every system: the page's own Zarnow Sans (Liberation Sans cut down to
-  // the game's letters and renamed), bold at once (every window's texts), regular (the hiring
-  // grid's) once the title is up.
-  function addFont(weight) {
-    const face = new FontFace('Zarnow Sans', bytesOf(zfFonts[weight]), {weight});
-    document.fonts.add(face);
-    return face.load();
+  // The title needs only the bold face; the regular one (the hiring grid's) is loaded once the
+  // title is on screen, so that the first click to the grid need not wait. The pictures of the
+  // other windows are read the same way: one pixel of each is drawn in a corner, under the
+  // window. The other windows are made then too, and kept beneath the one on screen until
+  // their first showing.
+  function warm() {
+    addFont('normal', 'fontRegular').then(() => {
+      for (const phase of views.keys()) {
+        if (windows.has(phase)) continue;
+        const w = makeWindow(phase);
+        hide(w);
+        windows.set(phase, w);
+      }
+    });
+    const pixels = document.createElement('div');
+    pixels.id = 'warm';
+    pixels.setAttribute('aria-hidden', 'true');
+    const pictures = [...views.values()].filter(v => !pictureElements.has(v.picture));
+    pixels.style.backgroundImage = pictures.map(v => `var(--picture-${v.picture})`).join(', ');
+    pixels.style.backgroundSize = pictureSize(views.get(current));
+    document.body.appendChild(pixels);
   }
-  // Decoded while the compiled program is being made ready (it comes right after this
-  // script), which the title waits for anyway.
-  const boldFont = new Promise(resolve => setTimeout(() => addFont('bold').then(resolve)));
 
   function px(n) { return n + 'px'; }
 
@@ -159,31 +166,6 @@ var Module = (function () {
     // Arial's metrics on every system: the page's own Zarnow Sans. Size 0 is the
     // platform's own font, which the style sheet gives.
     if (c.fontSize) el.style.font = (c.bold ? 'bold ' : '') + px(c.fontSize) + ' "Zarnow Sans"';
-  }
-
-  // The sunken edge as a border image, made once: a 5 x 5 bitmap whose 2-pixel rim is the
-  // two rings. In each ring the lower and right lines run the whole length and so own the
-  // corners at the bottom left and the top right. A bitmap rather than a vector picture: a
-  // border image is drawn in nine pieces, and a window of buttons would draw the picture
-  // hundreds of times; it is scaled pixel by pixel (the style sheet), as the desktop's edge.
-  let edgeImage = null;
-  function sunkenEdge() {
-    if (edgeImage) return edgeImage;
-    const e = M.sunkenEdge();
-    const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = 5;
-    const g = canvas.getContext('2d');
-    const line = (x, y, w, h, c) => { g.fillStyle = c; g.fillRect(x, y, w, h); };
-    line(0, 0, 4, 1, e.dark);
-    line(0, 0, 1, 4, e.dark);
-    line(0, 4, 5, 1, e.light);
-    line(4, 0, 1, 5, e.light);
-    line(1, 1, 2, 1, e.shadow);
-    line(1, 1, 1, 2, e.shadow);
-    line(1, 3, 3, 1, e.midlight);
-    line(3, 1, 1, 3, e.midlight);
-    edgeImage = {width: e.width, url: `url("${canvas.toDataURL('image/png')}")`};
-    return edgeImage;
   }
 
   // The later presses of a quick run of clicks, judged as the desktop judges them: a press
@@ -223,7 +205,8 @@ var Module = (function () {
   }
 
   // Acts on a single left click, pressed and released over the same element; the later clicks
-  // of a quick run of clicks do nothing.
+  // of a quick run of clicks do nothing. A click made before the program is ready acts once it
+  // is.
   function onClick(el, act) {
     el.addEventListener('mousedown', e => { if (e.button === 0) pressed = el; });
     el.addEventListener('pointerdown', e => { if (e.button === 0) drawBeneathWhilePressed(); });
@@ -231,7 +214,8 @@ var Module = (function () {
       const same = pressed === el || el.contains(pressed);
       pressed = null;
       if (e.button !== 0 || laterPress || !same) return;
-      act(e);
+      if (waiting) waiting.push(act);
+      else act();
     });
   }
 
@@ -252,10 +236,9 @@ var Module = (function () {
     el.style.justifyContent = {left: 'flex-start', center: 'center', right: 'flex-end'}[c.align];
     if (c.back) el.style.backgroundColor = c.back;
     if (c.button) {
-      const edge = sunkenEdge();
       el.style.borderStyle = 'solid';
-      el.style.borderWidth = px(edge.width);
-      el.style.borderImage = `${edge.url} ${edge.width} stretch`;
+      el.style.borderWidth = px(edgeWidth);
+      el.style.borderImage = `var(--sunken-edge) ${edgeWidth} stretch`;
     }
     const span = document.createElement('span');
     span.className = c.align;
@@ -520,15 +503,16 @@ var Module = (function () {
     return el;
   }
 
-  // What a screen reader takes each role of a control for, once the program is ready.
+  // What a screen reader takes each role of a control for, and the rest the program gives,
+  // once it is ready.
   let ariaRoles = null;
   let gridLooks = null;
+  let edgeWidth = 0;
+  let closeBox = null;
 
-  // The title's picture is an element of the page, so that its texts are set in the page's
-  // fonts; the others are background images.
-  function pictureElement(view) {
-    return document.getElementById('picture-' + view.picture);
-  }
+  // The title's picture is an element of the page's markup, by its name; the others are
+  // background images.
+  const pictureElements = new Map();
   function pictureSize(view) {
     return `${px(view.pictureWidth)} ${px(view.pictureHeight)}`;
   }
@@ -540,8 +524,8 @@ var Module = (function () {
     client.id = view.name;
     client.style.width = px(view.width);
     client.style.height = px(view.height);
-    const picture = pictureElement(view);
-    if (picture) client.appendChild(picture.content.cloneNode(true));
+    const picture = pictureElements.get(view.picture);
+    if (picture) client.appendChild(picture);
     else client.style.backgroundImage = `var(--picture-${view.picture})`;
     client.style.backgroundSize = pictureSize(view);
     const w = {view, client, elements: {}, bars: []};
@@ -635,6 +619,7 @@ var Module = (function () {
     document.getElementById('caption').textContent = w.view.caption;
     if (from !== null && from !== phase) hide(windows.get(from));
     current = phase;
+    // The window the program shows, named from the program's first reply on.
     frame().dataset.window = w.view.name;
   }
 
@@ -660,32 +645,6 @@ var Module = (function () {
     fit();
   }
 
-  // The whole window scales down to fit the screen it is on; it never reflows. The screen is
-  // the page's fixed layer, as large as the viewport the page is laid out in (not innerWidth,
-  // which a phone may report widened while the page loads). A roll's line keeps its room
-  // beneath the window.
-  function fit() {
-    const screen = document.getElementById('screen');
-    const line = document.getElementById('roll');
-    const below = line.hidden ? 0 : line.offsetHeight;
-    const room = {width: screen.clientWidth, height: Math.max(1, screen.clientHeight - below)};
-    for (const el of [frame(), document.getElementById('over')]) {
-      const width = el.offsetWidth, height = el.offsetHeight;
-      if (!width) continue;
-      const scale = Math.min(1, room.width / width, room.height / height);
-      const left = Math.max(0, (room.width - width * scale) / 2);
-      const top = Math.max(0, (room.height - height * scale) / 2);
-      el.style.transform = `scale(${scale})`;
-      el.style.left = px(left);
-      el.style.top = px(top);
-      line.style.left = px(left);
-      line.style.top = px(top + height * scale);
-      line.style.width = px(width * scale);
-    }
-  }
-  addEventListener('resize', fit);
-  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
-
   // Mouse only: no key does anything, except copying a selected text, and on a message box
   // Enter, Space and Escape, once each (a key held down answers no box that follows).
   document.addEventListener('keydown', e => {
@@ -703,6 +662,23 @@ var Module = (function () {
       if (!own) e.preventDefault();
     });
   }
+
+  // The title's buttons and the frame's close box take clicks from the first frame; the end's
+  // Start Again builds a new title. The title's controls with a role are its buttons, whose
+  // click carries no index.
+  for (const el of title.client.querySelectorAll(':scope > [role]')) {
+    onClick(el, () => act(title, el.id, 0));
+  }
+  onClick(document.getElementById('closeBox'), () => act(windows.get(current), closeBox, 0));
+  onClick(document.getElementById('again'), () => {
+    document.getElementById('over').hidden = true;
+    frame().hidden = false;
+    for (const w of windows.values()) w.client.remove();
+    windows.clear();
+    current = null;
+    follow(null, M.newGame());
+    fit();
+  });
 
   return M;
 })();

@@ -46,9 +46,15 @@ export async function open(browser, {width = 1024, height = 768, from, roll = de
   }
   await page.goto(roll === null ? pageUrl : rolled(roll), {waitUntil: 'load'});
   if (engine === 'webkit') await page.evaluate(watchInPage);
-  await page.waitForSelector('#Form1 #Label2');
-  await page.evaluate(() => document.fonts.ready);
+  await ready(page);
   return page;
+}
+
+// The page is ready: the program has taken over the title of its markup, which the frame says
+// by naming the window the program shows, and the fonts are loaded.
+export async function ready(page) {
+  await page.waitForSelector('#frame[data-window]');
+  await page.evaluate(() => document.fonts.ready);
 }
 
 // Where the browser cannot report them, the page notes its errors, refused requests and

@@ -33,8 +33,10 @@ def characters(path):
 
 
 page, *sources = sys.argv[1:]
-# A WOFF2 file starts with "wOF2", which is "d09GMg" in base64.
-fonts = re.findall(r'"(d09GMg[A-Za-z0-9+/=]*)"', pathlib.Path(page).read_text(encoding="utf-8"))
+# A WOFF2 file starts with "wOF2", which is "d09GMg" in base64: the faces are the page's data
+# blocks (script elements it only reads) that begin so.
+fonts = re.findall(r'>(d09GMg[A-Za-z0-9+/=]*)</script>',
+                   pathlib.Path(page).read_text(encoding="utf-8"))
 if len(fonts) != 2:
     sys.exit(f"{page}: {len(fonts)} WOFF2 fonts, not the regular and the bold face")
 covered = set.intersection(*(set(TTFont(io.BytesIO(base64.b64decode(font))).getBestCmap())

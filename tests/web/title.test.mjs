@@ -1,25 +1,149 @@
 // SPDX-License-Identifier: MIT
-// The title picture is the desktop's: the page's title window, its labels hidden, shows the
-// pixels the desktop build drew ahead for its title (ZF_ART_DIR/title@1x.rgb32 and @2x, bare
-// Format_RGB32 words, little-endian), within what two renderers' smoothing of the same edges
-// differs by; and it is the same picture on a system without the Liberation fonts.
+// The title window is in the page's markup: its controls and texts there before any script
+// runs, the program taking it over as it stands, a click made before then made once it
+// is ready, and a new game's title, which the page builds, the same. The title picture is the
+// desktop's: the page's title window, its labels hidden, shows the pixels the desktop build
+// drew ahead for its title (ZF_ART_DIR/title@1x.rgb32 and @2x, bare Format_RGB32 words,
+// little-endian), within what two renderers' smoothing of the same edges differs by; and it is
+// the same picture on a system without the Liberation fonts.
 import assert from 'node:assert/strict';
-import {readFileSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import * as b from './browser.mjs';
 
 const picture = {width: 797, height: 576};
 const artDir = process.env.ZF_ART_DIR ||
                new URL('../../build/default/assets', import.meta.url).pathname;
 
-let here, elsewhere;
+let here, elsewhere, copies;
 before(async () => {
   here = await b.launch();
   elsewhere = await b.launchWithoutLiberation();
+  copies = mkdtempSync(join(tmpdir(), 'zf-title-'));
 });
 after(async () => {
   await here?.close();
   await elsewhere?.close();
+  rmSync(copies, {recursive: true, force: true});
+});
+
+// A copy of the page, changed, in a folder of the test's own: its address.
+function copyOfPage(name, change) {
+  const path = join(copies, `${b.engine}-${name}`);
+  writeFileSync(path, change(readFileSync(fileURLToPath(b.pageUrl), 'utf8')));
+  return pathToFileURL(path).href;
+}
+
+test('the title window is in the page\'s markup, its controls at their places, before any ' +
+     'script runs', async () => {
+  const page = await b.open(here, {roll: null});
+  const view = await page.evaluate(() => {
+    const title = Module.windows().find(v => v.phase === Module.Phase.Title);
+    return {name: title.name, caption: title.caption,
+            controls: title.controls.map(({id, left, top, width, height, text}) =>
+                                             ({id, left, top, width, height, text}))};
+  });
+  await page.goto(copyOfPage('without-scripts.html',
+                             html => html.replace(/<script[^>]*>[\s\S]*?<\/script>/g, '')));
+  const shown = await page.evaluate(view => {
+    const client = document.getElementById(view.name);
+    const corner = client.getBoundingClientRect();
+    return {
+      scripts: document.scripts.length,
+      caption: document.getElementById('caption').textContent,
+      picture: client.firstElementChild.tagName.toLowerCase(),
+      controls: view.controls.map(({id}) => {
+        const el = document.getElementById(id);
+        const r = el.getBoundingClientRect();
+        return {id, left: r.left - corner.left, top: r.top - corner.top, width: r.width,
+                height: r.height, text: el.textContent};
+      }),
+    };
+  }, view);
+  assert.deepEqual(shown, {scripts: 0, caption: view.caption, picture: 'svg',
+                           controls: view.controls});
+  await page.close();
+});
+
+// The page with its program held back until the test calls zfRelease() in it, on screen: its
+// title of the markup fitted and drawn, its own script waiting for the program. The program's
+// script, once the page runs it, defines createProgram: the page is handed a stand-in that
+// keeps the call for zfRelease.
+async function openHeld(browser) {
+  const url = copyOfPage('held.html', html => html.replace('<body>', `<body><script>
+let create;
+Object.defineProperty(window, 'createProgram', {
+  get: () => module => { window.zfRelease = () => create(module); },
+  set: made => { create = made; },
+});
+</script>`));
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 768});
+  await page.goto(url);
+  await page.evaluate(() => new Promise(function held(resolve) {
+    if (window.zfRelease) resolve();
+    else setTimeout(() => held(resolve), 10);
+  }));
+  await page.evaluate(() => document.fonts.ready);
+  await b.settle(page);
+  return page;
+}
+
+const programShows = page => page.$eval('#frame', el => el.dataset.window || null);
+
+test('the program takes the title over as it stands, drawn in its bold face before', async () => {
+  const page = await openHeld(here);
+  const before = Buffer.from(await page.screenshot());
+  assert.equal(await programShows(page), null);
+  const faces = () => [...document.fonts].map(
+      f => [f.family.replace(/"/g, ''), f.weight === '700' ? 'bold' : f.weight, f.status]);
+  assert.deepEqual(await page.evaluate(faces), [['Zarnow Sans', 'bold', 'loaded']]);
+  await page.evaluate(() => { zfRelease(); });
+  await b.ready(page);
+  await b.settle(page);
+  assert.equal(await programShows(page), 'Form1');
+  assert.ok(Buffer.from(await page.screenshot()).equals(before), 'the title changed');
+  await page.close();
+});
+
+test('a click on the title before the program is ready is made once it is', async () => {
+  const page = await openHeld(here);
+  await b.click(page, 'Label2');
+  assert.equal(await b.shownWindow(page), 'Form1');
+  assert.equal(await programShows(page), null);
+  await page.evaluate(() => { zfRelease(); });
+  await b.ready(page);
+  await b.settle(page);
+  assert.equal(await b.shownWindow(page), 'Form2');
+  await page.close();
+});
+
+// The title window's elements as the page has them, its picture aside: every element's tag,
+// attributes, inline style (as the engine reads it) and, for one without elements, its text.
+function describeTitle() {
+  const client = document.getElementById('Form1');
+  return [client, ...client.querySelectorAll(':scope > :not(svg), :scope > :not(svg) *')]
+      .map(el => ({
+        tag: el.tagName,
+        attributes: Object.fromEntries([...el.attributes].filter(a => a.name !== 'style')
+                                                         .map(a => [a.name, a.value])),
+        style: el.style.cssText,
+        text: el.childElementCount ? null : el.textContent,
+      }));
+}
+
+test('a new game\'s title, which the page builds, is the one of the page\'s markup', async () => {
+  const page = await b.open(here);
+  const markup = await page.evaluate(describeTitle);
+  await b.click(page, 'Label3');
+  await b.answer(page, 'OK');
+  await b.click(page, 'again');
+  assert.equal(await b.shownWindow(page), 'Form1');
+  assert.deepEqual(await page.evaluate(describeTitle), markup);
+  await b.finish(page);
 });
 
 // The title window's picture as PNG at the device scale given, its labels hidden, and its
