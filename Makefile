@@ -69,11 +69,14 @@ sanitize: test-deps build/sanitize/CMakeCache.txt
 
 # What the rules and the windows cost: Google Benchmark figures for the rules, then start-up,
 # click-to-paint latency and peak memory against a bare text window (offscreen unless
-# QT_QPA_PLATFORM says otherwise); then the web page's in headless Chromium.
+# QT_QPA_PLATFORM says otherwise); then the web page's in headless Chromium, and the title's
+# paint against its floor in Firefox and WebKit.
 bench: build web web-node
 	@./build/default/bench/rules_bench
 	@./build/default/bench/startup_bench
 	@node bench/web_bench.mjs build/web/christmas-special.html
+	@ZF_ENGINE=firefox node bench/web_title.mjs build/web/christmas-special.html 15 1.10
+	@ZF_ENGINE=webkit node bench/web_title.mjs build/web/christmas-special.html 15
 
 # Pictures of the five windows and their message boxes, taken while tools/screenshots plays one
 # whole game by mouse clicks on a private Xvfb display: shots/*.png.

@@ -266,7 +266,7 @@ const bytes = readFileSync(file);
 const fmt = ms => ms.toFixed(1) + ' ms';
 console.log(`web page ${file}`);
 const gzipped = gzipSync(bytes, {level: 9}).length;
-const brotli = brotliCompressSync(bytes, {params: {[zlib.BROTLI_PARAM_QUALITY]: 11}}).length;
+const brotli = brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}).length;
 console.log(`  file                 ${bytes.length} bytes, gzip -9 ${gzipped} bytes ` +
             `(bound 133,120), brotli -q 11 ${brotli} bytes (bound 112,640)`);
 console.log(`  title painted        ${fmt(median(titles))} after navigation start, median of ${runs}` +

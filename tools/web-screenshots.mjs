@@ -17,7 +17,8 @@ const page = await browser.newPage();
 await page.setViewport({width: 1000, height: 700});
 // One roll for every engine, so that the windows show the same performers side by side.
 await page.goto(pathToFileURL(file).href + '#roll=screenshots', {waitUntil: 'load'});
-await page.waitForSelector('#Form1 #Label2');
+// The title is on screen at once; the program takes it over when the frame names its window.
+await page.waitForSelector('#frame[data-window]');
 await page.evaluate(() => document.fonts.ready);
 const settle = () => page.evaluate(() => new Promise(r => requestAnimationFrame(() => setTimeout(r, 50))));
 const click = async selector => {
