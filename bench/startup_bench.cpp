@@ -321,20 +321,28 @@ struct StartFigures {
     double main = 0, app = 0, shown = 0, painted = 0, rssKb = 0;
 };
 
-StartFigures startUp(const char* self, const char* mode, int runs)
+// One start-up of the child of this mode.
+StartFigures startUp(const char* self, const char* mode)
 {
-    std::vector<double> main, app, shown, painted, rss;
-    for (int i = 0; i < runs; ++i) {
-        long long spawned = 0;
-        Sample s = runChild(self, mode, &spawned);
-        const auto ms = [&](const char* key) { return (valueOf(s, key) - spawned) / 1e6; };
-        main.push_back(ms("main"));
-        app.push_back(ms("app"));
-        shown.push_back(ms("shown"));
-        painted.push_back(ms("painted"));
-        rss.push_back(static_cast<double>(valueOf(s, "peak-rss")));
+    long long spawned = 0;
+    const Sample s = runChild(self, mode, &spawned);
+    const auto ms = [&](const char* key) { return (valueOf(s, key) - spawned) / 1e6; };
+    return {ms("main"), ms("app"), ms("shown"), ms("painted"),
+            static_cast<double>(valueOf(s, "peak-rss"))};
+}
+
+// Each figure's median over the start-ups.
+StartFigures medians(const std::vector<StartFigures>& startUps)
+{
+    StartFigures result;
+    for (auto field : {&StartFigures::main, &StartFigures::app, &StartFigures::shown,
+                       &StartFigures::painted, &StartFigures::rssKb}) {
+        std::vector<double> values;
+        for (const StartFigures& f : startUps)
+            values.push_back(f.*field);
+        result.*field = median(values);
     }
-    return {median(main), median(app), median(shown), median(painted), median(rss)};
+    return result;
 }
 
 int parent(int argc, char** argv, const char* self, int runs)
@@ -344,24 +352,18 @@ int parent(int argc, char** argv, const char* self, int runs)
     QCoreApplication app(argc, argv);
     std::printf("platform %s, %d runs each, medians\n\n", qgetenv("QT_QPA_PLATFORM").constData(),
                 runs);
-    // Interleaved, so that both see the same machine.
-    StartFigures floor{}, title{};
+    // The floor and the title in turn, each first in every other pair, so that both see the
+    // same moments of the machine.
     std::vector<StartFigures> floors, titles;
-    for (int round = 0; round < 2; ++round) {
-        floors.push_back(startUp(self, "floor", runs / 2));
-        titles.push_back(startUp(self, "title", runs / 2));
+    for (int i = 0; i < runs; ++i) {
+        if (i % 2 == 0)
+            floors.push_back(startUp(self, "floor"));
+        titles.push_back(startUp(self, "title"));
+        if (i % 2 == 1)
+            floors.push_back(startUp(self, "floor"));
     }
-    const auto mid = [](const std::vector<StartFigures>& v, double StartFigures::*field) {
-        std::vector<double> x;
-        for (const StartFigures& f : v)
-            x.push_back(f.*field);
-        return median(x);
-    };
-    for (auto field : {&StartFigures::main, &StartFigures::app, &StartFigures::shown,
-                       &StartFigures::painted, &StartFigures::rssKb}) {
-        floor.*field = mid(floors, field);
-        title.*field = mid(titles, field);
-    }
+    const StartFigures floor = medians(floors);
+    const StartFigures title = medians(titles);
     std::printf("%-40s %10s %10s\n", "from process start, ms", "floor", "title");
     std::printf("%-40s %10.2f %10.2f\n", "main() entered", floor.main, title.main);
     std::printf("%-40s %10.2f %10.2f\n", "QApplication made", floor.app, title.app);
@@ -390,10 +392,8 @@ int parent(int argc, char** argv, const char* self, int runs)
     std::printf("%-52s %8s %8s\n", "click to the new window's first paint, ms", "median", "target");
     for (const std::string& name : order) {
         const std::vector<double>& values = moves[name];
-        const bool first = name.rfind("first", 0) == 0;
         const double m = median(values);
-        std::printf("%-52s %8.2f %6s %s\n", name.c_str(), m, first ? "< 16" : "< 8",
-                    m < (first ? 16 : 8) ? "" : "MISSED");
+        std::printf("%-52s %8.2f %6s %s\n", name.c_str(), m, "< 8", m < 8 ? "" : "MISSED");
     }
     std::printf("\nresident memory along the play-through, MiB\n");
     std::printf("  %-58s %6.1f\n", "title window painted",
@@ -408,7 +408,7 @@ int parent(int argc, char** argv, const char* self, int runs)
         double floor, game, bound;
     };
     const Ratio ratios[] = {
-        {"title, process start to first paint, ms", floor.painted, title.painted, 1.2},
+        {"title, process start to first paint, ms", floor.painted, title.painted, 1.1},
         {"title, peak resident memory, MiB", floor.rssKb / 1024, title.rssKb / 1024, 1.1},
         {"whole play-through, peak resident memory, MiB", floor.rssKb / 1024, playRss / 1024, 1.5},
     };

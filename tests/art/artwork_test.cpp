@@ -248,19 +248,26 @@ template <typename Work> double bestOfThreeMs(Work work)
     return best;
 }
 
-// Drawing the title SVG takes about 50 ms at 1x and 120 ms at 2x, three to eight frames; the
-// title drawn ahead comes up in about 2 ms at 1x and 10 ms at 2x. Measured against the
-// drawing on the same machine at the same moment, so that a loaded machine does not fail it.
-TEST(TitlePicture, comesUpFarQuickerThanDrawingItsSvgAtOneAndTwoTimes)
+// The pictures drawn ahead come up far quicker than drawing them: the title's SVG takes about
+// 50 ms at 1x and 120 ms at 2x, three to eight frames, and comes up in about 2 and 10 ms; the
+// venues' (the first click's), a few milliseconds to draw at 1x, comes up in a fraction of one.
+// Measured against the drawing on the same machine at the same moment, so that a loaded
+// machine does not fail it.
+TEST(PicturesDrawnAhead, comeUpFarQuickerThanDrawingTheirSvgs)
 {
-    for (const qreal ratio : {1.0, 2.0}) {
-        SCOPED_TRACE(ratio);
-        const double drawnAhead = bestOfThreeMs([&] {
-            const QPixmap picture = zf::makeBackgroundPicture(Picture::Title, ratio);
-            ASSERT_EQ(picture.size(), QSize(zf::kPictureWidth, zf::kPictureHeight) * ratio);
-        });
-        const double drawing = bestOfThreeMs([&] { drawSource(Picture::Title, ratio); });
-        EXPECT_LT(drawnAhead * 3, drawing) << drawnAhead << " ms drawn ahead";
+    const std::pair<Picture, qreal> drawnAhead[] = {
+        {Picture::Title, 1.0}, {Picture::Title, 2.0}, {Picture::Tree, 1.0}};
+    for (const auto& [picture, ratio] : drawnAhead) {
+        {
+            SCOPED_TRACE(testing::Message() << pictureName(picture) << " at " << ratio);
+            const double drawnAhead = bestOfThreeMs([&] {
+                const QPixmap made = zf::makeBackgroundPicture(picture, ratio);
+                ASSERT_EQ(made.size(), QSize(zf::kPictureWidth, zf::kPictureHeight) * ratio);
+            });
+            const double drawing = bestOfThreeMs([&] { drawSource(picture, ratio); });
+            EXPECT_LT(drawnAhead * 3, drawing) << drawnAhead << " ms drawn ahead, " << drawing
+                                               << " ms drawing";
+        }
     }
 }
 
