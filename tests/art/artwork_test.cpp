@@ -265,8 +265,8 @@ TEST(PicturesDrawnAhead, comeUpFarQuickerThanDrawingTheirSvgs)
                 ASSERT_EQ(made.size(), QSize(zf::kPictureWidth, zf::kPictureHeight) * ratio);
             });
             const double drawing = bestOfThreeMs([&] { drawSource(picture, ratio); });
-            EXPECT_LT(drawnAhead * 3, drawing) << drawnAhead << " ms drawn ahead, " << drawing
-                                               << " ms drawing";
+            EXPECT_LT(drawnAhead * 3, drawing)
+                << drawnAhead << " ms drawn ahead, " << drawing << " ms drawing";
         }
     }
 }
