@@ -204,8 +204,9 @@ for (let run = 0; run < runs; ++run) {
 }
 await browser.close();
 
-// The private memory (kB) of the page's renderer: of the browser's renderer processes, the
-// largest (the others are spares holding no page).
+// The private memory (kB) of the page's renderer: of the browser's renderer processes but the
+// one of the browser's own WebUI (--top-chrome-webui, larger than a small page's), the largest
+// (the others are spares holding no page).
 function rendererPrivateKb(browserPid) {
   const parents = new Map();
   for (const name of readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
@@ -219,7 +220,8 @@ function rendererPrivateKb(browserPid) {
   for (const pid of parents.keys()) {
     if (pid === browserPid || !descends(pid)) continue;
     try {
-      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!command.includes('--type=renderer') || command.includes('--top-chrome-webui')) continue;
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
       const kb = field => Number((rollup.match(new RegExp(`^${field}:\\s+(\\d+)`, 'm')) || [0, 0])[1]);
       most = Math.max(most, kb('Private_Clean') + kb('Private_Dirty'));
@@ -238,20 +240,25 @@ async function memoryOf(target, ready, play) {
   await page.waitForFunction(ready);
   await new Promise(r => setTimeout(r, 500));
   const atTitle = rendererPrivateKb(b.process().pid);
-  let afterGame = 0;
+  let afterGame = 0, collected = 0;
   if (play) {
     await playOneGame(page);
     await new Promise(r => setTimeout(r, 500));
     afterGame = rendererPrivateKb(b.process().pid);
+    // And once the garbage of the game is collected, as an idle browser does in time.
+    const cdp = await page.createCDPSession();
+    await cdp.send('HeapProfiler.collectGarbage');
+    await new Promise(r => setTimeout(r, 500));
+    collected = rendererPrivateKb(b.process().pid);
   }
   await b.close();
-  return {atTitle, afterGame};
+  return {atTitle, afterGame, collected};
 }
 // The page at its title counts once its program has taken the title over.
 const titleUp = () => window.zfTimes && zfTimes.title;
 const programUp = () => document.getElementById('frame').dataset.window;
-const memoryRuns = Math.max(3, Math.round(runs / 3));
-const floorMemory = [], windowsMemory = [], titleMemory = [], gameMemory = [];
+const memoryRuns = Math.max(3, Math.round(runs / 2));
+const floorMemory = [], windowsMemory = [], titleMemory = [], gameMemory = [], collectedMemory = [];
 for (let run = 0; run < memoryRuns; ++run) {
   floorMemory.push((await memoryOf(floor, titleUp, false)).atTitle);
   windowsMemory.push((await memoryOf(windowsUrl, () => document.readyState === 'complete',
@@ -259,6 +266,7 @@ for (let run = 0; run < memoryRuns; ++run) {
   const game = await memoryOf(url, programUp, true);
   titleMemory.push(game.atTitle);
   gameMemory.push(game.afterGame);
+  collectedMemory.push(game.collected);
 }
 rmSync(floorDir, {recursive: true, force: true});
 
@@ -298,3 +306,5 @@ for (const [window, {all}] of clicks)
   row(`click to ${window} painted, ms`, median(floorClicks), median(all), 1.25, ms => ms.toFixed(1));
 row('renderer private memory at the title, MiB', median(floorMemory), median(titleMemory), 1.30, mib);
 row('the same after a whole game, MiB', median(windowsMemory), median(gameMemory), 1.25, mib);
+row('  and once its garbage is collected, MiB', median(windowsMemory), median(collectedMemory), 0,
+    mib);
