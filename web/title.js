@@ -2,8 +2,8 @@
 // The page's first script, right after the markup of its title window and before the first
 // frame: it adds the title's face, fits the window to the screen, keeps the room of the roll's
 // line beneath it and notes the end of the title's first frame. The program and the script
-// that draws its windows (page.js) come after it, and take the title over as it stands once
-// that frame is painted.
+// that draws its windows (page.js) come after it as data blocks, which this script runs once
+// that frame is painted; they take the title over as it stands.
 'use strict';
 
 // The bytes a data block of the page holds in base64.
@@ -80,3 +80,14 @@ if (window.visualViewport) visualViewport.addEventListener('resize', fit);
 // start the program, and a mark for the figures of every engine.
 const titlePainted = new Promise(done => requestAnimationFrame(() => setTimeout(done)))
     .then(() => performance.mark('title painted'));
+
+// The page's script (page.js), which draws the windows and starts the program, is a data block
+// run once the title is painted, so that the first frame need not wait for it. The title's
+// floor has none.
+titlePainted.then(() => {
+  const block = document.getElementById('pageScript');
+  if (!block) return;
+  const script = document.createElement('script');
+  script.textContent = block.textContent;
+  document.body.appendChild(script);
+});
