@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium (Debian's, through puppeteer-core), medians of
 // fresh tabs opened from file://:
-//   title     navigation start to the first frame after the title window was on screen with
-//             its bold face loaded
+//   title     navigation start to the end of the title window's first frame, by the page's own
+//             mark (title.js), which its floor sets too
 //   click     a click's event time to the frame that shows the next window, per move, and
 //             the browser's Event Timing duration of the same click
 //   size      the file, and the file gzipped (-9)
@@ -27,8 +27,8 @@ const floorFile = resolve(process.argv[4] || join(dirname(file), 'title-floor.ht
 if (!existsSync(floorFile)) throw new Error(`${floorFile}: no title floor; the page's build makes it`);
 const floor = pathToFileURL(floorFile).href;
 
-// Runs in the page before its own script: notes the frame after the title is on screen with its
-// font, and for every click the frame after the next window came on screen.
+// Runs in the page before its own script: notes for every click the frame after the next window
+// came on screen.
 function watch() {
   const afterNextFrame = done => requestAnimationFrame(() => {
     const channel = new MessageChannel();
@@ -54,13 +54,7 @@ function watch() {
       for (const node of [...r.addedNodes, ...cameUp(r)]) {
         if (node.nodeType !== 1 || !node.classList.contains('client') ||
             node.classList.contains('beneath')) continue;
-        if (node.id === 'Form1' && !zfTimes.title) {
-          // The first frame drawn with the page's bold face, the title's, loaded.
-          const bold = () => [...document.fonts].some(f => f.weight === 'bold' &&
-                                                             f.status === 'loaded');
-          const frame = () => afterNextFrame(t => { if (bold()) zfTimes.title = t; else frame(); });
-          frame();
-        } else if (clickedAt) {
+        if (clickedAt) {
           const from = clickedAt;
           afterNextFrame(t => zfTimes.clicks.push({window: node.id, at: from, ms: t - from}));
         }
@@ -110,14 +104,18 @@ const launch = () => puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions']});
 const browser = await launch();
+// When the title's first frame was painted, from navigation start: the page's own mark, which
+// its floor sets too, in a task of its own after that frame (a frame noted from the bench's own
+// task would come after whatever else the page runs then), or null before.
+const titlePainted = () => performance.getEntriesByName('title painted')[0]?.startTime ?? null;
 // A fresh tab on the page at this address, its title on screen: the tab and when.
 async function openTitle(address) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
   await page.evaluateOnNewDocument(watch);
   await page.goto(address, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.zfTimes && zfTimes.title);
-  return {page, title: await page.evaluate(() => zfTimes.title)};
+  await page.waitForFunction(titlePainted);
+  return {page, title: await page.evaluate(titlePainted)};
 }
 
 const titles = [];
@@ -255,7 +253,7 @@ async function memoryOf(target, ready, play) {
   return {atTitle, afterGame, collected};
 }
 // The page at its title counts once its program has taken the title over.
-const titleUp = () => window.zfTimes && zfTimes.title;
+const titleUp = titlePainted;
 const programUp = () => document.getElementById('frame').dataset.window;
 const memoryRuns = Math.max(3, Math.round(runs / 2));
 const floorMemory = [], windowsMemory = [], titleMemory = [], gameMemory = [], collectedMemory = [];
