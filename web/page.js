@@ -22,14 +22,12 @@ var Module = (function () {
       start();
     },
   };
-  // The program is made ready once the title is painted (title.js) and the whole page is read:
-  // what the title does not need comes in data blocks, which no browser runs or compiles by
-  // itself, gzipped so that there is less to read before the first frame. The
+  // The program is made ready now, the title painted and the whole page read (title.js runs
+  // this script then): what the title does not need comes in data blocks, which no browser runs
+  // or compiles by itself, gzipped so that there is less to read before the first frame. The
   // other windows' pictures are a style sheet; the program's script defines createProgram, and
   // its WebAssembly is handed over, which the script would otherwise fetch.
-  const parsed = document.readyState === 'loading'
-      ? new Promise(done => addEventListener('DOMContentLoaded', done)) : Promise.resolve();
-  Promise.all([parsed, titlePainted]).then(() => setTimeout(startProgram));
+  setTimeout(startProgram);
   async function startProgram() {
     const [pictures, source, wasm] = await Promise.all(
         [unpacked('pictures').text(), unpacked('programScript').text(),

@@ -82,9 +82,12 @@ const titlePainted = new Promise(done => requestAnimationFrame(() => setTimeout(
     .then(() => performance.mark('title painted'));
 
 // The page's script (page.js), which draws the windows and starts the program, is a data block
-// run once the title is painted, so that the first frame need not wait for it. The title's
-// floor has none.
-titlePainted.then(() => {
+// run once the title is painted and the whole page is read, so that the first frame need not
+// wait for it (a frame may come before the page is read to its end, and the block with it).
+// The title's floor has none.
+const parsed = document.readyState === 'loading'
+    ? new Promise(done => addEventListener('DOMContentLoaded', done)) : Promise.resolve();
+Promise.all([titlePainted, parsed]).then(() => {
   const block = document.getElementById('pageScript');
   if (!block) return;
   const script = document.createElement('script');
