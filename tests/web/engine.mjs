@@ -28,6 +28,8 @@ export const lacks = {
   copyByScript: engine === 'webkit' &&
       'webkit: a script run through WebDriver comes with no user gesture, and WebKit copies ' +
       'only for one',
+  scriptWhileLoading: engine === 'webkit' &&
+      'webkit: WebDriver runs a script in a page only once the page has loaded',
   console: engine === 'webkit' &&
       'webkit: its console is not reachable under WebDriver; only the page\'s own console ' +
       'calls after loading are checked',

@@ -8,6 +8,7 @@
 // the same picture on a system without the Liberation fonts.
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -119,6 +120,40 @@ test('a click on the title before the program is ready is made once it is', asyn
   await b.settle(page);
   assert.equal(await b.shownWindow(page), 'Form2');
   await page.close();
+});
+
+// A page read slowly, as over a slow line: its title's first frame is painted before the rest of
+// the page, its scripts' data blocks among it, has come. The program still starts once it has.
+test('a page whose first frame comes before its end is read still starts its program',
+     async t => {
+  if (b.lacks.scriptWhileLoading) return t.skip(b.lacks.scriptWhileLoading);
+  const html = readFileSync(fileURLToPath(b.pageUrl), 'utf8');
+  const cut = html.indexOf('<script type="text/plain" id="pageScript">');
+  assert.ok(cut > 0);
+  let sendRest;
+  const restSent = new Promise(resolve => { sendRest = resolve; });
+  const server = createServer(async (request, response) => {
+    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+    response.write(html.slice(0, cut));
+    await restSent;
+    response.end(html.slice(cut));
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const page = await here.newPage();
+  try {
+    await page.setViewport({width: 1024, height: 768});
+    const loading = page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => performance.getEntriesByName('title painted').length);
+    assert.equal(await programShows(page), null);
+    sendRest();
+    await loading;
+    await b.ready(page);
+    assert.equal(await programShows(page), 'Form1');
+  } finally {
+    sendRest();
+    await page.close();
+    server.close();
+  }
 });
 
 // The title window's elements as the page has them, its picture aside: every element's tag,
