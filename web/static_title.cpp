@@ -181,7 +181,8 @@ std::string pngChunk(std::string_view type, std::string_view data)
 }
 
 // The pixels as an 8-bit RGBA PNG, its rows unfiltered in one stored (uncompressed) block of
-// a zlib stream: the bitmap is 105 bytes.
+// a zlib stream: the bitmap is 105 bytes. Written here, with its checksums and base64, because
+// the page's build has no image library and a stored block needs no compressor.
 std::string png(const EdgePixels& pixels)
 {
     std::string rows;
